@@ -1,0 +1,79 @@
+// Positions in the ecliptic and the equatorial frame, as angles and as vectors. Angles are degrees,
+// distances astronomical units.
+#pragma once
+
+#include <array>
+
+#include "engine/angles.h"
+
+namespace orvantis {
+
+struct EquatorialPosition {
+    double rightAscension = 0;  ///< 0 to 360.
+    double declination = 0;
+    double distance = 0;
+
+    bool operator==(const EquatorialPosition&) const = default;
+};
+
+struct EclipticPosition {
+    double longitude = 0;  ///< 0 to 360.
+    double latitude = 0;
+    double distance = 0;
+
+    bool operator==(const EclipticPosition&) const = default;
+};
+
+/// x points to the equinox, z to the frame's north pole.
+struct Vector3 {
+    double x = 0;
+    double y = 0;
+    double z = 0;
+};
+
+constexpr Vector3 operator+(Vector3 a, Vector3 b) {
+    return {a.x + b.x, a.y + b.y, a.z + b.z};
+}
+
+constexpr Vector3 operator-(Vector3 a, Vector3 b) {
+    return {a.x - b.x, a.y - b.y, a.z - b.z};
+}
+
+constexpr Vector3 operator*(double factor, Vector3 v) {
+    return {factor * v.x, factor * v.y, factor * v.z};
+}
+
+constexpr double dot(Vector3 a, Vector3 b) {
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
+
+/// Three rows.
+using Matrix3 = std::array<Vector3, 3>;
+
+constexpr Vector3 applyMatrix(const Matrix3& matrix, Vector3 v) {
+    return {dot(matrix[0], v), dot(matrix[1], v), dot(matrix[2], v)};
+}
+
+/// `Position` is EquatorialPosition or EclipticPosition, whichever frame the vector is in.
+template <typename Position>
+Position cartesianToPolar(Vector3 v) {
+    return {wrapDegrees(atan2Deg(v.y, v.x)), atan2Deg(v.z, std::sqrt(v.x * v.x + v.y * v.y)),
+            std::sqrt(dot(v, v))};
+}
+
+Vector3 polarToCartesian(const EquatorialPosition& position);
+Vector3 polarToCartesian(const EclipticPosition& position);
+
+/// The mean obliquity of the ecliptic of date (IAU 1976), in degrees.
+double meanObliquity(double centuriesJ2000);
+
+/// The rotations between the two frames; `obliquity` is `cosSinOfDegrees(meanObliquity(...))`.
+constexpr Vector3 eclipticToEquatorial(CosSin obliquity, Vector3 v) {
+    return {v.x, obliquity.cos * v.y - obliquity.sin * v.z, obliquity.sin * v.y + obliquity.cos * v.z};
+}
+
+constexpr Vector3 equatorialToEcliptic(CosSin obliquity, Vector3 v) {
+    return eclipticToEquatorial(-obliquity, v);
+}
+
+}  // namespace orvantis

@@ -1,0 +1,30 @@
+// Where the Sun, the Moon and the planets are. The time is `centuriesJ2000`: Julian centuries of dynamical
+// time since J2000.0.
+#pragma once
+
+#include "engine/body.h"
+#include "engine/coordinates.h"
+
+namespace orvantis {
+
+/// The rows of planets beyond `validPlanets` hold zeros.
+struct BodyTables {
+    /// As `computeEclipticPosition` gives them.
+    PerBody<EclipticPosition> eclipticPositionTable;
+    /// As `computeBodyPosition` gives them.
+    PerBody<EquatorialPosition> geocentricPositionTable;
+};
+
+/// The Moon, the Sun and the planets up to `validPlanets`. Allocates nothing.
+BodyTables computeAllBodies(double centuriesJ2000, Body validPlanets);
+
+/// The geometric place for the mean ecliptic and equinox of date: geocentric for the Sun, heliocentric for
+/// every other body, the Earth and the Moon included.
+EclipticPosition computeEclipticPosition(Body body, double centuriesJ2000);
+
+/// The geocentric place. For the Sun and the planets it is the apparent place of date, with light time,
+/// aberration and nutation; for the Moon the geometric one for the mean equator of date; for the Earth zeros.
+/// From 1850 to 2150 it is within 15" of DE431, the Moon's within 6' and Pluto's within 24'.
+EquatorialPosition computeBodyPosition(Body body, double centuriesJ2000);
+
+}  // namespace orvantis

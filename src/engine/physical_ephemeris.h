@@ -1,0 +1,34 @@
+// How the bodies look from the Earth: size, brightness, phase and rotation.
+#pragma once
+
+#include "engine/body.h"
+#include "engine/ephemeris.h"
+#include "engine/time_scales.h"
+
+namespace orvantis {
+
+/// Angles are degrees; position angles run from north through east, 0 to 360.
+struct PhysicalEphemeris {
+    double apparentDiameter = 0;  ///< Arcseconds.
+    double elongation = 0;        ///< From the Sun, 0 to 180.
+    double brightLimbAngle = 0;   ///< The position angle of the Sun, seen from the body.
+    double phaseAngle = 0;
+    double illuminatedFraction = 0;  ///< 0 to 1.
+
+    // The rest stays 0 for the Moon.
+    double visualMagnitude = 0;
+    double poleRightAscension = 0;  ///< The north pole of rotation, for the equinox of date.
+    double poleDeclination = 0;
+    double axisAngle = 0;          ///< The position angle of that pole.
+    double earthDeclination = 0;   ///< The Earth's latitude above the body's equator.
+    double centralMeridian = 0;    ///< For Jupiter in system I.
+    double centralMeridianII = 0;  ///< Jupiter only.
+};
+
+/// The rows of the Earth and of planets beyond `validPlanets` hold zeros.
+using PhysicalEphemerisTable = PerBody<PhysicalEphemeris>;
+
+/// `bodies` is what `computeAllBodies` gives for the same time.
+PhysicalEphemerisTable computePhysicalEphemeris(const BodyTables& bodies, const TimeScales& time);
+
+}  // namespace orvantis

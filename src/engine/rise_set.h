@@ -1,0 +1,77 @@
+// When the bodies rise and set and twilight begins and ends, in zone time on the instant's zone date.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/body.h"
+#include "engine/coordinates.h"
+#include "engine/observer.h"
+#include "engine/time_scales.h"
+
+namespace orvantis {
+
+/// The Sun 6, 12 or 18 degrees below the horizon.
+enum class TwilightKind { civil = 1, nautical, astronomical };
+
+std::string_view twilightName(TwilightKind kind);
+
+/// For twilight, `rise` is its beginning in the morning and `set` its end in the evening.
+struct RiseSetTimes {
+    std::optional<double> rise;  ///< Hours of zone time, 0 to 24.
+    std::optional<double> set;
+    bool upAtMidnight = false;  ///< At the beginning of the day.
+
+    bool alwaysAbove() const { return !rise && !set && upAtMidnight; }
+    bool alwaysBelow() const { return !rise && !set && !upAtMidnight; }
+
+    /// Five characters: "HH:MM" with the seconds cut off; "--:--" if only the other event takes place;
+    /// "+++++" for always above and "-----" for always below.
+    std::string riseText() const;
+    std::string setText() const;
+
+    bool operator==(const RiseSetTimes&) const = default;
+};
+
+/// All that a day's times depend on, besides the object.
+struct ObserverDay {
+    ObserverDay(const TimeScales& time, const Observer& observer);
+
+    double zoneMidnightMjd;
+    float observerLatitude;
+    float observerLongitude;
+
+    bool operator==(const ObserverDay&) const = default;
+};
+
+/// For any body but the Earth, for twilight, and for a star at its place of date. Refraction and, for the Sun
+/// and the Moon, the upper limb are allowed for. Within a minute of DE431 in our centuries.
+RiseSetTimes computeRiseSetTimes(Body body, const ObserverDay& day);
+RiseSetTimes computeRiseSetTimes(TwilightKind kind, const ObserverDay& day);
+RiseSetTimes computeRiseSetTimes(const EquatorialPosition& star, const ObserverDay& day);
+
+/// Remembers the last answer for each body, for twilight and for one star, and computes it anew only when
+/// something that it depends on differs.
+class RiseSetTable {
+public:
+    RiseSetTimes times(Body body, const TimeScales& time, const Observer& observer);
+    RiseSetTimes times(TwilightKind kind, const TimeScales& time, const Observer& observer);
+    RiseSetTimes times(const EquatorialPosition& star, const TimeScales& time, const Observer& observer);
+
+private:
+    template <typename Object>
+    struct Row {
+        Object object{};
+        std::optional<ObserverDay> day;
+        RiseSetTimes times;
+
+        RiseSetTimes timesFor(const Object& wantedObject, const ObserverDay& wantedDay);
+    };
+
+    PerBody<Row<Body>> bodies_;
+    Row<TwilightKind> twilight_;
+    Row<EquatorialPosition> star_;
+};
+
+}  // namespace orvantis

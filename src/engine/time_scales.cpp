@@ -1,0 +1,117 @@
+#include "engine/time_scales.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/coordinates.h"
+#include "text/numbers.h"
+#include "text/strings.h"
+
+namespace orvantis {
+namespace {
+
+double wrapHours(double hours) {
+    return 24 * fracPositive(hours / 24);
+}
+
+/// Narrowing may round a value just below 24 up to it.
+float wrapSiderealHours(double hours) {
+    const auto wrapped = static_cast<float>(wrapHours(hours));
+    return wrapped < 24 ? wrapped : 0;
+}
+
+int nearestSecond(double hours) {
+    return floorToInt(hours * 3600 + 0.5);
+}
+
+std::string formatSexagesimal(int seconds) {
+    return concat(zeroPadded(seconds / 3600, 2), ':', zeroPadded(seconds / 60 % 60, 2), ':',
+                  zeroPadded(seconds % 60, 2));
+}
+
+}  // namespace
+
+TimeScales computeTimeScales(const Instant& instant, const Observer& observer) {
+    const double mjd = instant.currentJulianDate - julianDateOfMjdZero;
+    const double universalSeconds = wholeSecondsOfMjd(instant.currentJulianDate);
+    const double universalDay = std::floor(universalSeconds / secondsPerDay);
+    const double zoneSeconds = universalSeconds + observer.zoneOffsetHours * 3600.0;
+    const double zoneDay = std::floor(zoneSeconds / secondsPerDay);
+    const double deltaTDays = static_cast<double>(instant.deltaTSeconds) / secondsPerDay;
+
+    TimeScales time;
+    time.currentJulianDate = instant.currentJulianDate;
+    time.centuriesJ2000 = (mjd + deltaTDays - mjdOfJ2000) / daysPerCentury;
+    time.date = computeCalendarDate(instant.currentJulianDate);
+    time.zoneDayShift = roundToInt(zoneDay - universalDay);
+    time.zoneDate = addDays(time.date, time.zoneDayShift);
+    time.universalTimeHours = (universalSeconds - universalDay * secondsPerDay) / 3600;
+    time.zoneTimeHours = (zoneSeconds - zoneDay * secondsPerDay) / 3600;
+    time.zoneMidnightMjd = zoneDay - observer.zoneOffsetHours / 24.0;
+    time.localMeanTimeHours = wrapHours(time.universalTimeHours - observer.observerLongitude / 15.0);
+    time.dynamicTimeHours = wrapHours(time.universalTimeHours + 24 * deltaTDays);
+    time.deltaTKnown = instant.deltaTKnown;
+    time.greenwichSiderealHours = computeLocalSiderealTime(mjd, 0);
+    time.localSiderealDegrees = 15 * computeLocalSiderealTime(mjd, observer.observerLongitude);
+    time.obliquityDegrees = static_cast<float>(meanObliquity(time.centuriesJ2000));
+    time.validPlanets = validPlanetsInYear(time.date.calendarYear);
+    return time;
+}
+
+double julianDateOfZoneTime(CalendarDate zoneDate, double zoneTimeHours, int zoneOffsetHours) {
+    return computeModifiedJulianDate(zoneDate, zoneTimeHours - zoneOffsetHours) + julianDateOfMjdZero;
+}
+
+Instant stepInstant(Instant instant, double days) {
+    instant.currentJulianDate = std::clamp(instant.currentJulianDate + days, minJulianDate, maxJulianDate);
+    return instant;
+}
+
+float computeLocalSiderealTime(double mjd, float observerLongitude) {
+    const double midnight = std::floor(mjd);
+    const auto hours = static_cast<float>((mjd - midnight) * 24);
+    const auto t = static_cast<float>((midnight - mjdOfJ2000) / daysPerCentury);
+    const auto greenwich = static_cast<float>(6.697374558 + 1.0027379093 * hours +
+                                              (8640184.812866 + (0.093104 - 0.0000062 * t) * t) * t / 3600);
+    return wrapSiderealHours(greenwich - observerLongitude / 15.0);
+}
+
+std::string formatHoursMinutes(double hours) {
+    // The small excess keeps an exact half minute from being rounded down for its binary fraction.
+    const int minutes = floorToInt(hours * 60 + 0.5 + 1e-9);
+    return concat(zeroPadded(minutes / 60 % 24, 2), ':', zeroPadded(minutes % 60, 2));
+}
+
+std::string formatHoursMinutesSeconds(double hours) {
+    return formatSexagesimal(nearestSecond(hours) % secondsPerDay);
+}
+
+std::string universalTimeString(const TimeScales& time) {
+    return formatHoursMinutesSeconds(time.universalTimeHours);
+}
+
+std::string zoneTimeString(const TimeScales& time) {
+    return formatHoursMinutesSeconds(time.zoneTimeHours);
+}
+
+std::string localMeanTimeString(const TimeScales& time) {
+    return formatHoursMinutesSeconds(time.localMeanTimeHours);
+}
+
+std::string dynamicTimeString(const TimeScales& time) {
+    return time.deltaTKnown ? formatHoursMinutesSeconds(time.dynamicTimeHours) : "--:--:--";
+}
+
+std::string greenwichSiderealString(const TimeScales& time) {
+    return formatHoursMinutesSeconds(time.greenwichSiderealHours);
+}
+
+std::string localSiderealString(const TimeScales& time) {
+    return formatHoursMinutesSeconds(time.localSiderealDegrees / 15.0);
+}
+
+std::string obliquityString(const TimeScales& time) {
+    return formatSexagesimal(nearestSecond(time.obliquityDegrees));
+}
+
+}  // namespace orvantis
