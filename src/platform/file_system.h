@@ -1,0 +1,46 @@
+// The seam to the host's files: the few primitives on which `Files` builds, and which a test can make fail.
+// Paths are the host's own, exact in case. Every failure is a RuntimeError.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orvantis {
+
+/// A file or printer open for writing. A call that has failed may be made again.
+class OutputFile {
+public:
+    /// Lets go of an output that was not closed, and ignores what goes wrong in that.
+    virtual ~OutputFile() = default;
+
+    /// Writes a beginning of the bytes, at least one, and returns its length; or throws and writes nothing.
+    virtual std::size_t writeSome(std::string_view bytes) = 0;
+
+    /// Returns only when all that was written has safely arrived.
+    virtual void close() = 0;
+};
+
+enum class WriteMode { anew, append };
+
+enum class FileKind { missing, file, directory };
+
+class FileSystem {
+public:
+    virtual ~FileSystem() = default;
+
+    virtual FileKind kindOf(const std::string& path) = 0;
+
+    /// The names in a directory, in any order; none if it cannot be listed.
+    virtual std::vector<std::string> list(const std::string& directory) = 0;
+
+    virtual std::string read(const std::string& path) = 0;
+    virtual std::unique_ptr<OutputFile> open(const std::string& path, WriteMode mode) = 0;
+
+    /// Replaces `to` in one step, unless it is write-protected.
+    virtual void rename(const std::string& from, const std::string& to) = 0;
+    virtual void remove(const std::string& path) = 0;
+};
+
+}  // namespace orvantis

@@ -1,0 +1,51 @@
+// Files as a DOS program expects them: "\" separates like "/", and names are found regardless of case.
+// Paths are in the host's encoding, UTF-8. Every failure is a RuntimeError.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/file_system.h"
+
+namespace orvantis {
+
+class Files {
+public:
+    explicit Files(FileSystem& fileSystem) : fileSystem_(fileSystem) {}
+
+    /// The host's spelling of a path. What does not exist yet keeps the spelling that it was given.
+    std::string hostPath(std::string_view path) const;
+
+    bool exists(std::string_view path) const;
+
+    /// The bare names of the files that match a path whose last part may hold "*" and "?", sorted.
+    /// Hidden files, whose names begin with a dot, are left out.
+    std::vector<std::string> find(std::string_view mask) const;
+
+    std::string read(std::string_view path) const;
+
+    std::unique_ptr<OutputFile> open(std::string_view path, WriteMode mode);
+
+    /// Writes a file in place. For one that holds anything of value, use `replace`.
+    void write(std::string_view path, std::string_view bytes);
+
+    /// Writes a scratch file beside the file and renames it, so that whatever fails, the file is wholly
+    /// old or wholly new and the scratch file is gone.
+    void replace(std::string_view path, std::string_view bytes);
+    void replace(std::string_view path, std::string_view bytes, std::string_view scratchPath);
+
+    void rename(std::string_view from, std::string_view to);
+    void remove(std::string_view path);
+
+private:
+    std::string hostName(const std::string& directory, std::string_view name) const;
+
+    FileSystem& fileSystem_;
+};
+
+/// Takes what has been written off the front of `bytes`, so that after a failure the call can be repeated.
+void writeAll(OutputFile& output, std::string_view& bytes);
+
+}  // namespace orvantis

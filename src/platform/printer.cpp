@@ -1,0 +1,50 @@
+#include "platform/printer.h"
+
+#include <utility>
+
+#include "platform/runtime_error.h"
+#include "text/code_page.h"
+
+namespace orvantis {
+namespace {
+
+class PrintJob : public OutputFile {
+public:
+    PrintJob(System& system, std::string device, std::vector<std::string> command)
+        : system_(system), device_(std::move(device)), command_(std::move(command)) {}
+
+    std::size_t writeSome(std::string_view bytes) override {
+        text_ += bytes;
+        return bytes.size();
+    }
+
+    void close() override {
+        if (!system_.run({.arguments = command_, .input = toUtf8(text_)})) {
+            throw RuntimeError(ErrorNumber::deviceUnavailable, device_);
+        }
+    }
+
+private:
+    System& system_;
+    std::string device_;
+    std::vector<std::string> command_;
+    std::string text_;
+};
+
+}  // namespace
+
+std::unique_ptr<OutputFile> openPrinter(System& system, PrinterPort port) {
+    const std::string device = "LPT" + std::to_string(static_cast<int>(port));
+    const std::string queue = system.environment("ORV_" + device);
+    const std::optional<std::string> lp = system.findProgram("lp");
+    if (!lp || (queue.empty() && port != PrinterPort::lpt1)) {
+        throw RuntimeError(ErrorNumber::deviceUnavailable, device);
+    }
+    std::vector<std::string> command{*lp};
+    if (!queue.empty()) {
+        command.insert(command.end(), {"-d", queue});
+    }
+    return std::make_unique<PrintJob>(system, device, std::move(command));
+}
+
+}  // namespace orvantis

@@ -1,0 +1,100 @@
+#include "support/memory_file_system.h"
+
+#include <utility>
+
+#include "platform/runtime_error.h"
+
+namespace orvantis {
+namespace {
+
+std::string directoryOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? "." : path.substr(0, slash);
+}
+
+std::string withoutFinalSlash(const std::string& path) {
+    return path.ends_with('/') ? path.substr(0, path.size() - 1) : path;
+}
+
+}  // namespace
+
+class MemoryFileSystem::Output : public OutputFile {
+public:
+    Output(MemoryFileSystem& owner, std::string path) : owner_(owner), path_(std::move(path)) {}
+
+    std::size_t writeSome(std::string_view bytes) override {
+        owner_.announce(Operation::write, path_);
+        bytes = bytes.substr(0, owner_.writeLimit);
+        owner_.contents[path_] += bytes;
+        return bytes.size();
+    }
+
+    void close() override { owner_.announce(Operation::close, path_); }
+
+private:
+    MemoryFileSystem& owner_;
+    std::string path_;
+};
+
+FileKind MemoryFileSystem::kindOf(const std::string& path) {
+    if (contents.contains(path)) {
+        return FileKind::file;
+    }
+    return directories.contains(withoutFinalSlash(path)) ? FileKind::directory : FileKind::missing;
+}
+
+std::vector<std::string> MemoryFileSystem::list(const std::string& directory) {
+    std::vector<std::string> names;
+    for (const auto& [path, bytes] : contents) {
+        if (directoryOf(path) == withoutFinalSlash(directory)) {
+            names.push_back(path.substr(path.rfind('/') + 1));
+        }
+    }
+    return names;
+}
+
+std::string MemoryFileSystem::read(const std::string& path) {
+    announce(Operation::read, path);
+    return existing(path);
+}
+
+std::unique_ptr<OutputFile> MemoryFileSystem::open(const std::string& path, WriteMode mode) {
+    announce(Operation::open, path);
+    if (!directories.contains(directoryOf(path))) {
+        throw RuntimeError(ErrorNumber::pathNotFound, path);
+    }
+    std::string& bytes = contents[path];
+    if (mode == WriteMode::anew) {
+        bytes.clear();
+    }
+    return std::make_unique<Output>(*this, path);
+}
+
+void MemoryFileSystem::rename(const std::string& from, const std::string& to) {
+    announce(Operation::rename, to);
+    std::string bytes = std::move(existing(from));
+    contents.erase(from);
+    contents[to] = std::move(bytes);
+}
+
+void MemoryFileSystem::remove(const std::string& path) {
+    announce(Operation::remove, path);
+    existing(path);
+    contents.erase(path);
+}
+
+void MemoryFileSystem::announce(Operation operation, const std::string& path) const {
+    if (beforeOperation) {
+        beforeOperation(operation, path);
+    }
+}
+
+std::string& MemoryFileSystem::existing(const std::string& path) {
+    const auto file = contents.find(path);
+    if (file == contents.end()) {
+        throw RuntimeError(ErrorNumber::fileNotFound, path);
+    }
+    return file->second;
+}
+
+}  // namespace orvantis

@@ -1,0 +1,41 @@
+// A file system in memory, whose operations can be counted and made to fail.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+
+#include "platform/file_system.h"
+
+namespace orvantis {
+
+class MemoryFileSystem : public FileSystem {
+public:
+    enum class Operation { read, open, write, close, rename, remove };
+
+    /// The files by path; those of the current directory by their bare names.
+    std::map<std::string, std::string> contents;
+    std::set<std::string> directories{"."};
+
+    /// Called before each operation, which fails if this throws.
+    std::function<void(Operation, const std::string& path)> beforeOperation;
+
+    /// The most bytes that one write takes, to provoke partial writes.
+    std::size_t writeLimit = std::string::npos;
+
+    FileKind kindOf(const std::string& path) override;
+    std::vector<std::string> list(const std::string& directory) override;
+    std::string read(const std::string& path) override;
+    std::unique_ptr<OutputFile> open(const std::string& path, WriteMode mode) override;
+    void rename(const std::string& from, const std::string& to) override;
+    void remove(const std::string& path) override;
+
+private:
+    class Output;
+
+    void announce(Operation operation, const std::string& path) const;
+    std::string& existing(const std::string& path);
+};
+
+}  // namespace orvantis
