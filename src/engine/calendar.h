@@ -10,9 +10,9 @@ namespace orvantis {
 inline constexpr int minCalendarYear = -4712;
 inline constexpr int maxCalendarYear = 9999;
 
-/// 0 h on 1 January -4712, and the last second of 31 December 9999.
+/// 0 h on 1 January -4712, and the last moment of 31 December 9999.
 inline constexpr double minJulianDate = -0.5;
-inline constexpr double maxJulianDate = 5373484.49999;
+inline constexpr double maxJulianDate = 5373484.499999;
 
 /// The Julian date at which the Modified Julian Date (MJD) is 0.
 inline constexpr double julianDateOfMjdZero = 2400000.5;

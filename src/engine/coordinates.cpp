@@ -19,4 +19,9 @@ double meanObliquity(double centuriesJ2000) {
     return 23.43929111 - (46.815 + (0.00059 - 0.001813 * t) * t) * t / 3600;
 }
 
+EquatorialPosition eclipticToEquatorial(double centuriesJ2000, const EclipticPosition& position) {
+    const CosSin obliquity = cosSinOfDegrees(meanObliquity(centuriesJ2000));
+    return cartesianToPolar<EquatorialPosition>(eclipticToEquatorial(obliquity, polarToCartesian(position)));
+}
+
 }  // namespace orvantis

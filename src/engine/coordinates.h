@@ -67,13 +67,21 @@ Vector3 polarToCartesian(const EclipticPosition& position);
 /// The mean obliquity of the ecliptic of date (IAU 1976), in degrees.
 double meanObliquity(double centuriesJ2000);
 
+/// Turns y towards z.
+constexpr Vector3 rotateAboutX(CosSin angle, Vector3 v) {
+    return {v.x, angle.cos * v.y - angle.sin * v.z, angle.sin * v.y + angle.cos * v.z};
+}
+
 /// The rotations between the two frames; `obliquity` is `cosSinOfDegrees(meanObliquity(...))`.
 constexpr Vector3 eclipticToEquatorial(CosSin obliquity, Vector3 v) {
-    return {v.x, obliquity.cos * v.y - obliquity.sin * v.z, obliquity.sin * v.y + obliquity.cos * v.z};
+    return rotateAboutX(obliquity, v);
 }
 
 constexpr Vector3 equatorialToEcliptic(CosSin obliquity, Vector3 v) {
-    return eclipticToEquatorial(-obliquity, v);
+    return rotateAboutX(-obliquity, v);
 }
+
+/// A place for the mean ecliptic of date, referred to the mean equator of date.
+EquatorialPosition eclipticToEquatorial(double centuriesJ2000, const EclipticPosition& position);
 
 }  // namespace orvantis

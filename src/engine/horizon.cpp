@@ -2,6 +2,11 @@
 
 namespace orvantis {
 
+double computeSinAltitude(CosSin latitude, double declination, double hourAngle) {
+    const CosSin dec = cosSinOfDegrees(declination);
+    return latitude.sin * dec.sin + latitude.cos * dec.cos * cosDeg(hourAngle);
+}
+
 HorizontalFrame::HorizontalFrame(double observerLatitude, double localSiderealDegrees)
     : observerLatitude_(observerLatitude),
       localSiderealDegrees_(localSiderealDegrees),
@@ -11,9 +16,7 @@ HorizontalFrame::HorizontalFrame(const TimeScales& time, const Observer& observe
     : HorizontalFrame(observer.observerLatitude, time.localSiderealDegrees) {}
 
 double HorizontalFrame::computeAltitude(double rightAscension, double declination) const {
-    const CosSin dec = cosSinOfDegrees(declination);
-    return asinDeg(latitude_.sin * dec.sin +
-                   latitude_.cos * dec.cos * cosDeg(localSiderealDegrees_ - rightAscension));
+    return asinDeg(computeSinAltitude(latitude_, declination, localSiderealDegrees_ - rightAscension));
 }
 
 double HorizontalFrame::computeAzimuth(double rightAscension, double declination) const {

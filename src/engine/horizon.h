@@ -7,6 +7,9 @@
 
 namespace orvantis {
 
+/// The sine of the altitude, which unlike the altitude itself runs smoothly through the zenith.
+double computeSinAltitude(CosSin latitude, double declination, double hourAngle);
+
 class HorizontalFrame {
 public:
     /// The frame whose zenith has this declination and right ascension.

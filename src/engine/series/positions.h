@@ -1,0 +1,28 @@
+// The series, one for each body. All give geometric places for the mean ecliptic and equinox of date, at a
+// time in Julian centuries of dynamical time since J2000.0. README.md tells their origin and accuracy.
+#pragma once
+
+#include "engine/coordinates.h"
+
+namespace orvantis {
+
+/// Geocentric. The rough Sun has only the equation of the centre and is good to about 1'; its distance is 1.
+EclipticPosition computeSunPosition(double centuriesJ2000);
+EclipticPosition computeLowPrecisionSun(double centuriesJ2000);
+EclipticPosition computeMoonPosition(double centuriesJ2000);
+
+/// Heliocentric, for any year of the calendar.
+EclipticPosition computeMercuryPosition(double centuriesJ2000);
+EclipticPosition computeVenusPosition(double centuriesJ2000);
+EclipticPosition computeMarsPosition(double centuriesJ2000);
+
+/// Heliocentric, for the years -500 to 4499.
+EclipticPosition computeJupiterPosition(double centuriesJ2000);
+EclipticPosition computeSaturnPosition(double centuriesJ2000);
+EclipticPosition computeUranusPosition(double centuriesJ2000);
+EclipticPosition computeNeptunePosition(double centuriesJ2000);
+
+/// Heliocentric, for the years 1850 to 2150.
+EclipticPosition computePlutoPosition(double centuriesJ2000);
+
+}  // namespace orvantis
