@@ -1,0 +1,165 @@
+#include "platform/posix_file_system.h"
+
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include "platform/descriptor.h"
+#include "platform/runtime_error.h"
+
+namespace orvantis {
+namespace {
+
+std::string directoryOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? "." : path.substr(0, slash + 1);
+}
+
+ErrorNumber errorNumberOf(int cause, const std::string& path) {
+    switch (cause) {
+        case ENOENT:
+            return access(directoryOf(path).c_str(), F_OK) == 0 ? ErrorNumber::fileNotFound
+                                                                : ErrorNumber::pathNotFound;
+        case ENOTDIR:
+        case ELOOP: return ErrorNumber::pathNotFound;
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG: return ErrorNumber::diskFull;
+        case EACCES:
+        case EPERM:
+        case EROFS: return ErrorNumber::permissionDenied;
+        case ENAMETOOLONG:
+        case EILSEQ: return ErrorNumber::badFileName;
+        case EMFILE:
+        case ENFILE: return ErrorNumber::tooManyFiles;
+        case ENXIO:
+        case ENODEV: return ErrorNumber::deviceUnavailable;
+        case EIO: return ErrorNumber::deviceIoError;
+        case ENOMEM: return ErrorNumber::outOfMemory;
+        default: return ErrorNumber::accessError;
+    }
+}
+
+[[noreturn]] void fail(int cause, const std::string& path) {
+    throw RuntimeError(errorNumberOf(cause, path), path);
+}
+
+/// Never waits for the other end of a named pipe.
+Descriptor openDescriptor(const std::string& path, int flags) {
+    constexpr mode_t readAndWriteForAll = 0666;
+    Descriptor file(::open(path.c_str(), flags | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, readAndWriteForAll));
+    if (!file.isOpen() || fcntl(file.number(), F_SETFL, flags) != 0) {
+        fail(errno, path);
+    }
+    return file;
+}
+
+/// Devices and some file systems have nothing to sync, and say so with an error.
+bool synchronise(const Descriptor& file) {
+    return fsync(file.number()) == 0 || errno == EINVAL || errno == ENOTSUP;
+}
+
+class PosixOutput : public OutputFile {
+public:
+    PosixOutput(const std::string& path, WriteMode mode)
+        : path_(path),
+          file_(openDescriptor(path, O_WRONLY | O_CREAT | (mode == WriteMode::append ? O_APPEND : O_TRUNC))) {
+    }
+
+    std::size_t writeSome(std::string_view bytes) override {
+        ssize_t count = 0;
+        do {
+            count = write(file_.number(), bytes.data(), bytes.size());
+        } while (count < 0 && errno == EINTR);
+        if (count <= 0) {
+            fail(count < 0 ? errno : ENOSPC, path_);
+        }
+        return static_cast<std::size_t>(count);
+    }
+
+    void close() override {
+        if (closeError_ == 0 && file_.isOpen() && !(synchronise(file_) && file_.close())) {
+            closeError_ = errno;
+        }
+        if (closeError_ != 0) {
+            fail(closeError_, path_);
+        }
+    }
+
+private:
+    std::string path_;
+    Descriptor file_;
+
+    /// The kernel reports lost data only once, so a second sync would succeed without having saved it.
+    int closeError_ = 0;
+};
+
+}  // namespace
+
+FileKind PosixFileSystem::kindOf(const std::string& path) {
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0) {
+        return FileKind::missing;
+    }
+    return S_ISDIR(status.st_mode) ? FileKind::directory : FileKind::file;
+}
+
+std::vector<std::string> PosixFileSystem::list(const std::string& directory) {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(directory, error), end; entry != end;
+         entry.increment(error)) {
+        names.push_back(entry->path().filename());
+    }
+    return names;
+}
+
+std::string PosixFileSystem::read(const std::string& path) {
+    const Descriptor file = openDescriptor(path, O_RDONLY);
+    struct stat status {};
+    if (fstat(file.number(), &status) != 0 || !S_ISREG(status.st_mode)) {
+        throw RuntimeError(ErrorNumber::accessError, path);
+    }
+    std::string bytes;
+    std::array<char, 16384> block{};
+    while (const ssize_t count = ::read(file.number(), block.data(), block.size())) {
+        if (count > 0) {
+            bytes.append(block.data(), static_cast<std::size_t>(count));
+        } else if (errno != EINTR) {
+            fail(errno, path);
+        }
+    }
+    return bytes;
+}
+
+std::unique_ptr<OutputFile> PosixFileSystem::open(const std::string& path, WriteMode mode) {
+    return std::make_unique<PosixOutput>(path, mode);
+}
+
+void PosixFileSystem::rename(const std::string& from, const std::string& to) {
+    struct stat target {};
+    if (stat(to.c_str(), &target) == 0 && !S_ISDIR(target.st_mode)) {
+        // A rename asks only for the directory's permission, and root would be allowed anything.
+        if ((target.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || access(to.c_str(), W_OK) != 0) {
+            throw RuntimeError(ErrorNumber::permissionDenied, to);
+        }
+        chmod(from.c_str(), target.st_mode & ACCESSPERMS);  // fails only where files have no permissions
+    }
+    if (std::rename(from.c_str(), to.c_str()) != 0) {
+        fail(errno, to);
+    }
+    // The file is replaced by now, so a failure to make that durable must not be reported as "unchanged".
+    synchronise(Descriptor(::open(directoryOf(to).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)));
+}
+
+void PosixFileSystem::remove(const std::string& path) {
+    if (unlink(path.c_str()) != 0) {
+        fail(errno, path);
+    }
+}
+
+}  // namespace orvantis

@@ -1,0 +1,24 @@
+// The host's real files.
+#pragma once
+
+#include "platform/file_system.h"
+
+namespace orvantis {
+
+class PosixFileSystem : public FileSystem {
+public:
+    FileKind kindOf(const std::string& path) override;
+    std::vector<std::string> list(const std::string& directory) override;
+
+    /// Refuses pipes and devices, which might never end.
+    std::string read(const std::string& path) override;
+
+    std::unique_ptr<OutputFile> open(const std::string& path, WriteMode mode) override;
+
+    /// The file takes over the permissions of the one that it replaces.
+    void rename(const std::string& from, const std::string& to) override;
+
+    void remove(const std::string& path) override;
+};
+
+}  // namespace orvantis

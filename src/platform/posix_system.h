@@ -1,0 +1,27 @@
+// The real operating system.
+#pragma once
+
+#include "platform/posix_file_system.h"
+#include "platform/system.h"
+
+namespace orvantis {
+
+class PosixSystem : public System {
+public:
+    MachineFacts facts() const override { return {}; }
+    FileSystem& fileSystem() override { return fileSystem_; }
+    std::string environment(const std::string& name) const override;
+    std::optional<std::string> findProgram(const std::string& name) const override;
+
+    /// The child starts with no signal blocked. While it has the terminal, Ctrl+C is meant for it alone.
+    bool run(const ChildProcess& child) override;
+
+    /// Starts a program in place of this one; its path is found regardless of case.
+    /// Comes back only with a RuntimeError.
+    [[noreturn]] void replaceProgram(const std::string& path);
+
+private:
+    PosixFileSystem fileSystem_;
+};
+
+}  // namespace orvantis
