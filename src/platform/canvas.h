@@ -41,7 +41,7 @@ public:
     std::span<const Colour> pixels() const { return pixels_; }
 
     /// Black for a point off the screen.
-    Colour at(Point point) const;
+    Colour at(Point point) const { return bounds_.contains(point) ? pixels_[indexOf(point)] : Colour::black; }
 
     Rgb paletteEntry(Colour colour) const { return palette_[colourNumber(colour)]; }
     void setPaletteEntry(Colour colour, Rgb look) { palette_[colourNumber(colour)] = look; }
@@ -53,7 +53,13 @@ public:
     /// Blackens the clip rectangle.
     void clear();
 
-    void setPixel(Point point, Colour colour);
+    void setPixel(Point point, Colour colour) {
+        if (clip_.contains(point)) {
+            pixels_[indexOf(point)] = stored(colour);
+        }
+    }
+
+    /// The pixels depend neither on the direction nor on the clip rectangle.
     void drawLine(Point from, Point to, Colour colour);
     void drawRectangle(Rect area, Colour colour);
     void fillRectangle(Rect area, Colour colour);
@@ -85,6 +91,22 @@ public:
     friend bool operator==(const Canvas&, const Canvas&) = default;
 
 private:
+    /// Neighbouring pixels of one row.
+    struct Run {
+        int y;
+        int left;
+        int right;
+    };
+
+    std::size_t indexOf(Point point) const {
+        return static_cast<std::size_t>(point.y) * bounds_.width() + point.x;
+    }
+    Colour stored(Colour colour) const {
+        return colour == Colour::black || hasColourGraphics(mode_) ? colour : monochromeInk;
+    }
+
+    std::vector<Run> takeRegion(Point seed, Colour border);
+
     ScreenMode mode_;
     Rect bounds_;
     Rect clip_;

@@ -1,6 +1,8 @@
 // Places on the screen: text cells count from 1, pixels from 0. Rectangles include their edges.
 #pragma once
 
+#include <algorithm>
+
 namespace orvantis {
 
 struct TextPos {
@@ -46,11 +48,19 @@ struct Rect {
     constexpr int width() const { return right - left + 1; }
     constexpr int height() const { return bottom - top + 1; }
     constexpr Point topLeft() const { return {left, top}; }
+    constexpr bool empty() const { return right < left || bottom < top; }
     constexpr bool contains(Point at) const {
         return at.x >= left && at.x <= right && at.y >= top && at.y <= bottom;
     }
 
     friend constexpr bool operator==(Rect, Rect) = default;
 };
+
+/// What two rectangles have in common; of width and height 0 if that is nothing.
+constexpr Rect intersection(Rect a, Rect b) {
+    const Rect common{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+                      std::min(a.bottom, b.bottom)};
+    return common.empty() ? Rect{0, 0, -1, -1} : common;
+}
 
 }  // namespace orvantis

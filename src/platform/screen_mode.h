@@ -29,6 +29,13 @@ constexpr ModeGeometry geometryOf(ScreenMode mode) {
     return {640, 200, 8, 8, 25};
 }
 
+/// The pixels of a text cell.
+constexpr Rect cellArea(ScreenMode mode, TextPos cell) {
+    const ModeGeometry geometry = geometryOf(mode);
+    return {(cell.col - 1) * geometry.cellWidth, (cell.row - 1) * geometry.cellHeight,
+            cell.col * geometry.cellWidth - 1, cell.row * geometry.cellHeight - 1};
+}
+
 /// Between the cells of the text mode and the mouse positions over them.
 constexpr Point mousePointOf(TextPos cell) {
     constexpr ModeGeometry text = geometryOf(ScreenMode::text);
