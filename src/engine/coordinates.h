@@ -72,13 +72,9 @@ constexpr Vector3 rotateAboutX(CosSin angle, Vector3 v) {
     return {v.x, angle.cos * v.y - angle.sin * v.z, angle.sin * v.y + angle.cos * v.z};
 }
 
-/// The rotations between the two frames; `obliquity` is `cosSinOfDegrees(meanObliquity(...))`.
+/// `obliquity` is `cosSinOfDegrees(meanObliquity(...))`.
 constexpr Vector3 eclipticToEquatorial(CosSin obliquity, Vector3 v) {
     return rotateAboutX(obliquity, v);
-}
-
-constexpr Vector3 equatorialToEcliptic(CosSin obliquity, Vector3 v) {
-    return rotateAboutX(-obliquity, v);
 }
 
 /// A place for the mean ecliptic of date, referred to the mean equator of date.
