@@ -1,0 +1,54 @@
+#include "hosts/launch.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+
+#include "hosts/terminal_host.h"
+#include "platform/posix_system.h"
+#include "text/code_page.h"
+
+namespace orvantis {
+namespace {
+
+std::unique_ptr<Host> openHost() {
+    return openTerminalHost();
+}
+
+/// When this returns or throws, the host is gone and the terminal is the user's again.
+ProgramEnd runWithScreen(const std::function<ProgramEnd(Machine&)>& program, System& system) {
+    const std::unique_ptr<Host> host = openHost();
+    if (!host) {
+        return {.exitStatus = EXIT_FAILURE,
+                .diagnostic = toUtf8("ORVANTIS benötigt eine grafische Oberfläche oder ein Terminal."_cp)};
+    }
+    Machine machine(*host, system);
+    try {
+        ProgramEnd end = program(machine);
+        host->present(machine.screen);
+        return end;
+    } catch (const ShutdownRequest&) {
+        return {};
+    }
+}
+
+}  // namespace
+
+int runOnHost(const std::function<ProgramEnd(Machine&)>& program) {
+    try {
+        PosixSystem system;
+        const ProgramEnd end = runWithScreen(program, system);
+        if (!end.diagnostic.empty()) {
+            std::fprintf(stderr, "%s\n", end.diagnostic.c_str());
+        }
+        if (!end.nextProgram.empty()) {
+            system.replaceProgram(end.nextProgram);
+        }
+        return end.exitStatus;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "ORVANTIS: %s\n", error.what());
+        return EXIT_FAILURE;
+    }
+}
+
+}  // namespace orvantis
