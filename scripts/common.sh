@@ -1,0 +1,73 @@
+# What ./run, ./test and .ci/run share. The caller sets $root to the project's folder.
+
+# Each entry is a Debian package and the command or header by which it is recognised on any system.
+build_needs=(
+    g++:c++
+    cmake:cmake
+    ninja-build:ninja
+    libsdl2-dev:SDL2/SDL.h
+    libncurses-dev:curses.h
+)
+test_needs=(
+    libgtest-dev:gtest/gtest.h
+    libgmock-dev:gmock/gmock.h
+    libbenchmark-dev:benchmark/benchmark.h
+    liberfa-dev:erfa.h
+    tmux:tmux
+    xauth:xauth
+    xdotool:xdotool
+    xvfb:Xvfb
+)
+style_needs=(
+    clang-format:clang-format
+    perl-base:perl
+)
+
+is_present() {
+    if [[ $1 == *.h ]]; then
+        printf '#if !__has_include(<%s>)\n#error\n#endif\n' "$1" | c++ -E -x c++ - &>/dev/null
+    else
+        command -v "$1" >/dev/null
+    fi
+}
+
+# install_missing <entry>...
+install_missing() {
+    local entry missing=() as_root=()
+    for entry; do
+        is_present "${entry#*:}" || missing+=("${entry%%:*}")
+    done
+    ((${#missing[@]})) || return 0
+
+    ((EUID == 0)) || as_root=(sudo)
+    if ! is_present apt-get || { ((EUID != 0)) && ! is_present sudo; }; then
+        echo "Please install these packages (Debian's names) and try again: ${missing[*]}" >&2
+        return 1
+    fi
+    echo "Installing: ${missing[*]}"
+    # One unreachable repository fails the update, though the packages may all come from the others.
+    "${as_root[@]}" apt-get update -qq || true
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+        apt-get install -qq --no-install-recommends "${missing[@]}"
+}
+
+# build <preset> says nothing if there is nothing to do.
+build() (
+    cd "$root"
+    # A build folder is of no use if it is unfinished, or if the project has moved since.
+    if [[ ! -f build/$1/build.ninja ]] ||
+        ! grep -qsxF "CMAKE_HOME_DIRECTORY:INTERNAL=$root" "build/$1/CMakeCache.txt"; then
+        echo "Preparing the first build ($1)..."
+        cmake --preset "$1" --fresh --log-level=WARNING >/dev/null
+    fi
+    if [[ $(cmake --build --preset "$1" -- -n) != *"no work to do"* ]]; then
+        cmake --build --preset "$1"
+    fi
+)
+
+# build_and_test <preset> [<option of ctest>...]
+build_and_test() (
+    build "$1"
+    cd "$root"
+    ctest --preset "$1" --parallel "$(nproc)" "${@:2}"
+)
