@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "support/canvas_text.h"
 #include "text/code_page.h"
 
 namespace orvantis {
@@ -146,6 +147,9 @@ void ScriptedPc::click(TextPos cell, MouseButton button) {
 }
 
 std::string ScriptedPc::textAt(TextPos position, int length) const {
+    if (machine.screen.mode() != ScreenMode::text) {
+        return toUtf8Glyphs(readText(machine.screen.canvas, position, length));
+    }
     std::string text;
     for (int i = 0; i < length; ++i) {
         text += machine.screen.text.at({position.row, position.col + i}).character;
@@ -154,12 +158,13 @@ std::string ScriptedPc::textAt(TextPos position, int length) const {
 }
 
 std::string ScriptedPc::row(int number) const {
-    return textAt({number, 1}, textColumns);
+    const ModeGeometry geometry = geometryOf(machine.screen.mode());
+    return textAt({number, 1}, geometry.width / geometry.cellWidth);
 }
 
 std::string ScriptedPc::screenText() const {
     std::string text;
-    for (int number = 1; number <= textRows; ++number) {
+    for (int number = 1; number <= geometryOf(machine.screen.mode()).textRows; ++number) {
         text += row(number) + '\n';
     }
     return text;

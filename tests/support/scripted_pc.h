@@ -49,7 +49,7 @@ public:
     void clickPixel(Point position, MouseButton button = MouseButton::left);
     void click(TextPos cell, MouseButton button = MouseButton::left);
 
-    /// What the text screen shows.
+    /// What the screen shows. In a graphics mode the text is read from the pixels, and has no `coloursAt`.
     std::string textAt(TextPos position, int length) const;
     std::string row(int number) const;
     std::string screenText() const;
