@@ -3,8 +3,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <utility>
 
 #include "hosts/terminal_host.h"
+#include "hosts/window_host.h"
 #include "platform/posix_system.h"
 #include "text/code_page.h"
 
@@ -12,7 +14,8 @@ namespace orvantis {
 namespace {
 
 std::unique_ptr<Host> openHost() {
-    return openTerminalHost();
+    std::unique_ptr<Host> window = openWindowHost();
+    return window ? std::move(window) : openTerminalHost();
 }
 
 /// When this returns or throws, the host is gone and the terminal is the user's again.

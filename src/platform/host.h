@@ -16,6 +16,9 @@ using Duration = std::chrono::steady_clock::duration;
 inline constexpr TimePoint atOnce = TimePoint::min();
 inline constexpr TimePoint never = TimePoint::max();
 
+/// The screen is shown at most 60 times a second.
+inline constexpr std::chrono::microseconds frameTime{16'667};
+
 /// The window was closed, or a signal asks the program to end. It is thrown from wherever the program
 /// reads input or pauses, and is no std::exception, so that no error handler takes it for a failure.
 struct ShutdownRequest {};

@@ -5,8 +5,6 @@ namespace {
 
 using Kind = InputEvent::Kind;
 
-constexpr std::chrono::microseconds frameTime{16'667};
-
 bool isMouseEvent(const InputEvent& event) {
     return event.kind == Kind::press || event.kind == Kind::release || event.kind == Kind::move;
 }
@@ -81,19 +79,34 @@ void Input::pauseTenths(int tenths) {
 }
 
 void Input::placeMouse(Point position) {
+    presentNewMode();
     pointer_ = position;
     host_.placeMouse(position);
 }
 
+void Input::present() {
+    host_.present(screen_);
+    presentedMode_ = screen_.mode();
+    nextFrame_ = host_.now() + frameTime;
+}
+
+/// A change of mode cannot wait for the next frame: the host counts mouse positions in the mode that it
+/// shows.
+void Input::presentNewMode() {
+    if (screen_.mode() != presentedMode_) {
+        present();
+    }
+}
+
 /// Fetches one event from the host. A picture that is not due yet is shown as soon as it is, in mid-sleep.
 bool Input::receive(TimePoint deadline) {
+    presentNewMode();
     std::optional<InputEvent> event;
     if (host_.now() < nextFrame_) {
         event = host_.nextEvent(std::min(deadline, nextFrame_));
     }
     if (!event && host_.now() >= nextFrame_) {
-        host_.present(screen_);
-        nextFrame_ = host_.now() + frameTime;
+        present();
         event = host_.nextEvent(deadline);
     }
     if (event) {

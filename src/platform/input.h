@@ -43,6 +43,8 @@ public:
     void placeMouse(Point position);
 
 private:
+    void present();
+    void presentNewMode();
     bool receive(TimePoint deadline);
     void enqueue(const InputEvent& event);
     InputEvent take(std::size_t index);
@@ -54,6 +56,7 @@ private:
     const Screen& screen_;
     std::deque<InputEvent> queue_;
     TimePoint nextFrame_ = atOnce;
+    ScreenMode presentedMode_ = ScreenMode::text;
     Point pointer_;
     bool leftDown_ = false;
     bool rightDown_ = false;

@@ -46,10 +46,6 @@ void drawCell(Picture& picture, const TextScreen& text, TextPos position, BlinkP
     }
 }
 
-Picture blankPicture(int width, int height) {
-    return {width, height, std::vector<TrueColour>(static_cast<std::size_t>(width) * height)};
-}
-
 Picture renderText(const TextScreen& text, BlinkPhase phase) {
     Picture picture = blankPicture(textColumns * glyphWidth, textRows * textCellHeight);
     forEachCell(wholeTextScreen, [&](TextPos position) { drawCell(picture, text, position, phase, 0); });
@@ -81,6 +77,10 @@ void drawShape(Picture& picture, const MouseCursorShape& shape, Point pointer) {
 }
 
 }  // namespace
+
+Picture blankPicture(int width, int height) {
+    return {width, height, std::vector<TrueColour>(static_cast<std::size_t>(width) * height)};
+}
 
 bool blinks(const Screen& screen) {
     if (screen.mode() != ScreenMode::text) {

@@ -21,6 +21,8 @@ struct Picture {
     const TrueColour& at(Point point) const { return pixels[point.y * width + point.x]; }
 };
 
+Picture blankPicture(int width, int height);
+
 /// In the dark phase the text cursor and blinking characters are not to be seen.
 enum class BlinkPhase { lit, dark };
 
