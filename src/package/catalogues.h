@@ -1,0 +1,69 @@
+// The catalogues that the charts draw from, held in memory.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/time_scales.h"
+#include "package/constellation_files.h"
+#include "package/deep_sky_file.h"
+#include "package/star_files.h"
+#include "package/vector_font_file.h"
+#include "platform/machine.h"
+
+namespace orvantis {
+
+/// A star as the charts need it, at its place for `Catalogues::equinoxDate`.
+struct StarTableRecord {
+    int starNumber = 0;
+    int nameCode = 0;
+    int constellation = 0;
+    EquatorialPosition position;
+    ProperMotion properMotion;
+    int colourClass = 0;
+};
+
+/// Stars and constellations are numbered from 1.
+class Catalogues {
+public:
+    /// Loads the figures, the font and the stars, for J2000.
+    explicit Catalogues(Machine& machine);
+
+    const VectorFont& vectorFont() const { return vectorFont_; }
+    const ConstellationFigure& constellationFigure(int number) const {
+        return constellationFigures_[number - 1];
+    }
+
+    const std::vector<StarTableRecord>& starTable() const { return starTable_; }
+    const StarTableRecord& star(int number) const { return starTable_[number - 1]; }
+    const FixedStarRecord& starRecord(int number) const { return starRecords_[number - 1]; }
+
+    /// These are read when they are first needed, so that the program starts without their files.
+    const std::vector<ConstellationNameRecord>& constellationNames() const;
+    const ConstellationNameRecord& constellationName(int number) const {
+        return constellationNames()[number - 1];
+    }
+
+    /// As the last transformation left them, in this run or an earlier one; none if there never was one.
+    const std::vector<DeepSkyRecord>& deepSkyObjects() const;
+
+    /// The date of the last transformation.
+    CalendarDate equinoxDate() const { return equinoxDate_; }
+
+    /// Brings the stars, and from 1850 to 2150 the deep-sky objects and NEBEL.TRA, to the equinox of date.
+    void precessCatalogues(const TimeScales& time);
+
+private:
+    void precessDeepSkyObjects(const EquinoxOfDate& equinox);
+
+    Machine& machine_;
+    std::vector<ConstellationFigure> constellationFigures_;
+    VectorFont vectorFont_;
+    std::vector<FixedStarRecord> starRecords_;
+    std::vector<StarTableRecord> starTable_;
+    CalendarDate equinoxDate_{1, 1, 2000};
+    mutable std::optional<std::vector<ConstellationNameRecord>> constellationNames_;
+    mutable std::optional<std::vector<DeepSkyRecord>> deepSkyObjects_;
+};
+
+}  // namespace orvantis

@@ -1,0 +1,26 @@
+// Where the programs find the user's files and each other. The read-only catalogues and the help texts are
+// opened by their bare names, in the current directory.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/system.h"
+
+namespace orvantis {
+
+inline constexpr std::string_view productName = "ORVANTIS 4.50";
+
+/// What to put before the name of a file of the data directory: the value of ORV_ROM and a backslash,
+/// or nothing if that variable is not set.
+std::string getPackageDir(const System& system);
+
+/// The path of a file of the data directory.
+std::string dataPath(const System& system, std::string_view name);
+
+enum class Program { main = 1, editorLauncher, paletteEditor };
+
+/// "AT_ORV_1.EXE" and so on, with the edition prefix "XT_" on any machine but a PC/AT.
+std::string programFileName(const System& system, Program program);
+
+}  // namespace orvantis

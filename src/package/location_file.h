@@ -1,0 +1,44 @@
+// ORTE.DAT, the user's places.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/observer.h"
+#include "platform/machine.h"
+
+namespace orvantis {
+
+inline constexpr std::string_view locationFile = "ORTE.DAT";
+inline constexpr std::size_t maxLocations = 500;
+inline constexpr int locationNameLength = 20;
+
+struct LocationRecord {
+    std::string name;
+    float latitude = 0;   ///< Degrees, positive to the north.
+    float longitude = 0;  ///< Degrees, positive to the west.
+
+    bool operator==(const LocationRecord&) const = default;
+};
+
+/// Only whole records count.
+std::vector<LocationRecord> decodeLocations(std::string_view bytes);
+std::string encodeLocations(const std::vector<LocationRecord>& locations);
+
+/// A missing file holds no places.
+std::vector<LocationRecord> loadLocations(const Machine& machine);
+
+/// Goes through ORTE.TMP, so that a failure leaves every place.
+void saveLocations(Machine& machine, const std::vector<LocationRecord>& locations);
+
+/// A name as the file keeps it: trimmed, in capitals and cut to 20 characters.
+std::string storedLocationName(std::string_view name);
+
+/// With their names in capitals, in German alphabetical order.
+std::vector<LocationRecord> sortedLocations(std::vector<LocationRecord> locations);
+
+/// The zone stays, and the name is cut to the 18 characters for which the screens have room.
+void moveObserver(Observer& observer, const LocationRecord& location);
+
+}  // namespace orvantis
