@@ -1,0 +1,144 @@
+#!/usr/bin/env bash
+# terminal_host_test.sh <probe> <case>: drives the probe in a real terminal, which tmux provides.
+set -euo pipefail
+probe=$1
+cd "$(mktemp -d)"
+unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER TMUX
+
+terminal() { tmux -u -f /dev/null -S ./socket "$@"; }
+trap 'terminal kill-server 2>/dev/null || true; rm -r "$PWD"' EXIT
+
+fail() {
+    echo "FAILED: $*"
+    terminal capture-pane -p -e || true
+    cat log
+    exit 1
+}
+
+eventually() {
+    local deadline=$((SECONDS + 60))
+    until "$@"; do
+        ((SECONDS < deadline)) || fail "$*"
+        sleep 0.02
+    done
+}
+
+shows() { [[ $(terminal capture-pane -p -e) == *"$1"* ]]; }
+log_ends_with() { [[ -f log && $(tr '\n' , <log) == *"$1," ]]; }
+modes_are() { [[ $(terminal display -p '#{alternate_on}#{mouse_any_flag}#{cursor_flag}') == "$1" ]]; }
+shows_probe() { shows "╔═ Dämmerung ▲" && shows "Ende" && modes_are 110; }
+
+script() {
+    printf '#!/usr/bin/env bash\n%s\n' "$2" >"$1"
+    chmod +x "$1"
+}
+
+# start <rows> <TERM>: in the C locale, and with a shell that stays to tell how the probe ended.
+start() {
+    terminal kill-session 2>/dev/null || true
+    rm -f log
+    script session "trap : INT; stty -g >before
+        LC_ALL=C TERM=$2 sh -c 'echo \$\$ >pid; exec \"\$0\" log' $(printf %q "$probe")
+        status=\$?; stty -g >after; echo \"status \$status\"; read -r"
+    terminal set -s exit-empty off \; set -g status off \; set -g default-shell /bin/sh \; \
+        new-session -d -x 80 -y "$1" ./session
+    eventually log_ends_with "ready in a terminal"
+}
+
+start_and_see() {
+    start 25 "${1:-xterm-256color}"
+    eventually shows_probe
+}
+
+expect_restored_with_status() {
+    eventually shows "status $1"
+    eventually modes_are 001
+    cmp before after || fail "the terminal's modes have changed"
+}
+
+DeliversKeysAndClicksInOrder() {
+    start_and_see
+    terminal send-keys a F1 BTab M-d C-End IC BSpace C-z Enter
+    terminal send-keys -H c3 a4
+    terminal send-keys -l $'\e[<0;80;25M\e[<0;80;25m'
+    terminal send-keys Escape
+    eventually log_ends_with "key 97,key 1059,key 1015,altDown,key 1032,altUp,key 1117,key 1082,key 8,key 13,\
+key 132,press left 632 192,release left 632 192,key 27"
+}
+
+ShowsColoursAsWellAsTheTerminalCan() {
+    start_and_see xterm-256color
+    shows $'\e[38;5;227m\e[48;5;19m╔' || fail "yellow on blue"
+    start_and_see xterm
+    shows $'\e[1m\e[33m\e[44m╔' || fail "bold brown on blue"
+    [[ $(terminal capture-pane -p -e -S 24) == *$'\e[2m'*Ende* ]] || fail "dim grey"
+}
+
+AsksForALargerTerminalAndThenGoesOn() {
+    start 24 xterm-256color
+    eventually shows "mindestens 80 x 25 Zeichen vergrößern"
+    terminal resize-window -x 100 -y 30
+    eventually shows_probe
+    terminal send-keys a
+    eventually log_ends_with "key 97"
+}
+
+RestoresTheTerminalOnEveryWayOut() {
+    start_and_see
+    terminal send-keys F2
+    expect_restored_with_status 3
+    shows "last words" || fail "the diagnostic"
+
+    start_and_see
+    terminal send-keys F3
+    expect_restored_with_status 1
+    shows "out of order" || fail "the exception"
+
+    for signal in TERM INT HUP; do
+        start_and_see
+        kill -s $signal "$(<pid)"
+        expect_restored_with_status 0
+        log_ends_with shutdown || fail "SIG$signal"
+    done
+}
+
+EndsInOrderWhenTheTerminalVanishes() {
+    start_and_see
+    terminal kill-server
+    eventually log_ends_with shutdown
+}
+
+StartsTheNextProgramOrSaysWhyNot() {
+    start_and_see
+    terminal send-keys F4
+    expect_restored_with_status 1
+    shows "Datei nicht gefunden: NEXT.EXE" || fail "the missing program"
+
+    script next.exe 'kill -s TERM $$'
+    start_and_see
+    terminal send-keys F4
+    expect_restored_with_status 143
+}
+
+LendsTheTerminalToAChildAndSurvivesItsCtrlC() {
+    script child 'stty -g >lent; echo "child is here"; read -r'
+    start_and_see
+    terminal send-keys F5
+    eventually shows "child is here"
+    modes_are 001 && cmp before lent || fail "the child's terminal"
+    terminal send-keys C-c
+    eventually log_ends_with "child failed"
+    eventually shows_probe
+    terminal send-keys a
+    eventually log_ends_with "key 97"
+}
+
+SaysSoIfThereIsNeitherDisplayNorTerminal() {
+    if "$probe" log </dev/null >output 2>errors; then
+        fail "status 0"
+    fi
+    [[ ! -s output && $(<errors) == "ORVANTIS benötigt eine grafische Oberfläche oder ein Terminal." ]] ||
+        fail "$(<errors)"
+}
+
+"$2"
