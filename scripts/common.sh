@@ -13,7 +13,9 @@ test_needs=(
     libgmock-dev:gmock/gmock.h
     libbenchmark-dev:benchmark/benchmark.h
     liberfa-dev:erfa.h
+    libx11-dev:X11/Xlib.h
     tmux:tmux
+    x11-xkb-utils:setxkbmap
     xauth:xauth
     xdotool:xdotool
     xvfb:Xvfb

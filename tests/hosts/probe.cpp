@@ -1,6 +1,8 @@
 // probe <log file>
 // A small program for driving the real hosts. It logs every event, and some keys are commands:
-// F2 ends it with status 3, F3 fails, F4 starts NEXT.EXE in its place, F5 runs ./child, F6 shows graphics.
+// F2 ends it with status 3, F3 fails, F4 starts NEXT.EXE in its place, F5 runs ./child,
+// F6 and F7 show VGA and Hercules graphics, F8 places and confines the mouse, F9 beeps and shows the text
+// cursor.
 
 #include <fstream>
 #include <stdexcept>
@@ -49,6 +51,15 @@ ProgramEnd logEvents(Machine& machine, std::ostream& log) {
             case Key::f4: return {.nextProgram = "NEXT.EXE"};
             case Key::f5: runChild(machine, log); break;
             case Key::f6: machine.setMode(ScreenMode::vga); break;
+            case Key::f7: machine.setMode(ScreenMode::hercules); break;
+            case Key::f8:
+                machine.input.placeMouse({100, 50});
+                machine.screen.mouseCursor.limits = Rect{0, 0, 200, 100};
+                break;
+            case Key::f9:
+                machine.beep();
+                machine.screen.text.showCursor({{2, 1}, TextCursor::Shape::block});
+                break;
             default: break;
         }
     }

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # terminal_host_test.sh <probe> <case>: drives the probe in a real terminal, which tmux provides.
 set -euo pipefail
+source "$(dirname "$0")/probe_helpers.sh"
 probe=$1
 cd "$(mktemp -d)"
 unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER TMUX
@@ -15,23 +16,9 @@ fail() {
     exit 1
 }
 
-eventually() {
-    local deadline=$((SECONDS + 60))
-    until "$@"; do
-        ((SECONDS < deadline)) || fail "$*"
-        sleep 0.02
-    done
-}
-
 shows() { [[ $(terminal capture-pane -p -e) == *"$1"* ]]; }
-log_ends_with() { [[ -f log && $(tr '\n' , <log) == *"$1," ]]; }
 modes_are() { [[ $(terminal display -p '#{alternate_on}#{mouse_any_flag}#{cursor_flag}') == "$1" ]]; }
 shows_probe() { shows "╔═ Dämmerung ▲" && shows "Ende" && modes_are 110; }
-
-script() {
-    printf '#!/usr/bin/env bash\n%s\n' "$2" >"$1"
-    chmod +x "$1"
-}
 
 # start <rows> <TERM>: in the C locale, and with a shell that stays to tell how the probe ended.
 start() {
