@@ -1,0 +1,83 @@
+// ORVANT.EXE: gives the user a data directory with the files that are theirs to change, and starts the
+// main program in the package's folder.
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include <unistd.h>
+
+#include "package/data_directory.h"
+#include "package/delta_t_file.h"
+#include "package/location_file.h"
+#include "package/options_file.h"
+#include "platform/posix_system.h"
+#include "platform/runtime_error.h"
+#include "text/strings.h"
+
+namespace orvantis {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::array<std::string_view, 5> userFileMasks{optionsFile, locationFile, deltaTFile, "*.PAL",
+                                                        "DEMO_?.PRG"};
+
+/// Absolute, because the current directory is about to change.
+fs::path chooseDataDirectory(const System& system, const Files& files) {
+    if (const std::string given = system.environment("ORV_ROM"); !given.empty()) {
+        return fs::absolute(files.hostPath(given));
+    }
+    if (const fs::path dataHome = system.environment("XDG_DATA_HOME"); dataHome.is_absolute()) {
+        return dataHome / "orvantis";
+    }
+    if (const fs::path home = system.environment("HOME"); !home.empty()) {
+        return fs::absolute(home / ".local/share/orvantis");
+    }
+    throw RuntimeError(ErrorNumber::pathNotFound, "weder ORV_ROM noch HOME ist gesetzt");
+}
+
+void createDirectory(const fs::path& directory) {
+    std::error_code error;
+    fs::create_directories(directory, error);
+    if (error) {
+        throw RuntimeError(ErrorNumber::accessError, directory.string());
+    }
+}
+
+void copyMissingUserFiles(Files& files, const fs::path& directory) {
+    for (const std::string_view mask : userFileMasks) {
+        for (const std::string& name : files.find(mask)) {
+            const std::string target = files.hostPath((directory / name).string());
+            // A link counts even while it leads nowhere, and two starters never share a scratch file.
+            if (!fs::exists(fs::symlink_status(target))) {
+                files.replace(target, files.read(name), concat(target, '.', std::to_string(getpid())));
+            }
+        }
+    }
+}
+
+[[noreturn]] void startMainProgram() {
+    PosixSystem system;
+    Files files(system.fileSystem());
+    const fs::path dataDirectory = chooseDataDirectory(system, files);
+    createDirectory(dataDirectory);
+    setenv("ORV_ROM", dataDirectory.c_str(), 1);
+
+    fs::current_path(fs::read_symlink("/proc/self/exe").parent_path());
+    copyMissingUserFiles(files, dataDirectory);
+    system.replaceProgram(programFileName(system, Program::main));
+}
+
+}  // namespace
+}  // namespace orvantis
+
+int main() {
+    try {
+        orvantis::startMainProgram();
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "ORVANTIS: %s\n", error.what());
+        return EXIT_FAILURE;
+    }
+}

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# starter_test.sh <ORVANT.EXE> <case>: the real starter in a package whose main program tells where it is.
+set -euxo pipefail
+work=$(readlink -f "$(mktemp -d)")
+trap 'rm -r "$work"' EXIT
+cd "$work"
+unset ORV_ROM XDG_DATA_HOME
+
+mkdir package
+cp "$1" package
+for name in OPTIONEN.MEM ORTE.DAT TDT_UT.DIF INVERS.PAL DEMO_1.PRG NEBEL.DAT; do
+    echo shipped >package/$name
+done
+printf '#!/bin/sh\necho "$(pwd -P) $ORV_ROM"\n' >package/AT_ORV_1.EXE
+chmod +x package/AT_ORV_1.EXE
+
+ChoosesTheDataDirectory() {
+    export HOME=$work/home
+    test "$(package/ORVANT.EXE)" = "$work/package $work/home/.local/share/orvantis"
+    export XDG_DATA_HOME=$work/xdg
+    test "$(package/ORVANT.EXE)" = "$work/package $work/xdg/orvantis"
+    test "$(ORV_ROM='my sky' package/ORVANT.EXE)" = "$work/package $work/my sky"
+    test -f "my sky/OPTIONEN.MEM"
+}
+
+CopiesOnlyTheUsersFilesThatAreMissing() {
+    mkdir data
+    echo mine | tee data/OPTIONEN.MEM data/orte.dat
+    ln -s elsewhere data/INVERS.PAL
+    ORV_ROM=data package/ORVANT.EXE
+    cd data
+    test "$(LC_ALL=C ls | xargs)" = "DEMO_1.PRG INVERS.PAL OPTIONEN.MEM TDT_UT.DIF orte.dat"
+    test "$(cat DEMO_1.PRG OPTIONEN.MEM orte.dat | xargs)" = "shipped mine mine"
+    test -L INVERS.PAL
+}
+
+SaysWhatKeepsItFromStarting() {
+    touch file
+    test "$(ORV_ROM=file package/ORVANT.EXE 2>&1 || echo failed)" = \
+        "ORVANTIS: Fehler beim Dateizugriff: $work/file"$'\nfailed'
+}
+
+"$2"
