@@ -62,9 +62,7 @@ build() (
         echo "Preparing the first build ($1)..."
         cmake --preset "$1" --fresh --log-level=WARNING >/dev/null
     fi
-    if [[ $(cmake --build --preset "$1" -- -n) != *"no work to do"* ]]; then
-        cmake --build --preset "$1"
-    fi
+    cmake --build --preset "$1" | sed -u -e '/Re-checking globbed/d' -e '/no work to do/d'
 )
 
 # build_and_test <preset> [<option of ctest>...]
