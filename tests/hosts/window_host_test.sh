@@ -10,6 +10,10 @@ unset WAYLAND_DISPLAY SDL_VIDEODRIVER ORV_WINDOW XMODIFIERS
 export LC_ALL=C SDL_AUDIODRIVER=dummy
 trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -r "$PWD"' EXIT
 
+# SDL leaves a block of D-Bus's behind when it quits.
+echo leak:libdbus-1.so >known_leaks
+export LSAN_OPTIONS="suppressions=$PWD/known_leaks:print_suppressions=0"
+
 fail() {
     echo "FAILED: $*"
     cat log
@@ -83,7 +87,9 @@ AltForTheDesktopIsNeitherATapNorStuck() {
     xdotool keyup Alt_L key b
     eventually events_end_with "key 97,altDown,altLost,key 98"
 
-    xdotool mousemove 160 120 mousedown 1 keydown Alt_L
+    xdotool mousemove 160 120 mousedown 1
+    eventually events_end_with "press left 0 0"
+    xdotool keydown Alt_L
     eventually events_end_with "press left 0 0,altDown"
     xdotool windowfocus "$(xdotool search --maxdepth 0 --name '')"
     eventually events_end_with "press left 0 0,altDown,altLost,release left 0 0"
