@@ -34,6 +34,23 @@ constexpr bool showsStars(ChartKind kind) {
     return isEquatorial(kind) || isHorizontal(kind) || kind == ChartKind::constellation;
 }
 
+constexpr bool hasAxisChart(Body body) {
+    return body != Body::moon && body != Body::earth;
+}
+
+/// Beyond Jupiter no phase is to be seen.
+constexpr bool hasPhaseChart(Body body) {
+    return body != Body::sun && body != Body::earth && body <= Body::jupiter;
+}
+
+inline constexpr float minZoom = 1;
+inline constexpr float maxHorizontalZoom = 5;
+inline constexpr float maxConstellationZoom = 20;
+
+/// The altitudes that the lower edge of the 60 degree window can have.
+inline constexpr int minLowerEdge = -45;
+inline constexpr int maxLowerEdge = 15;
+
 enum class SolarSystemView { whole = 1, inner, outer };
 
 /// What the parameters mean depends on the kind; those that a kind does not use keep their values.

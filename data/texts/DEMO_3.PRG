@@ -1,0 +1,145 @@
+- DEMO_3: Die Schleifen der Planeten
+
+OPTION FARBE EIN
+OPTION GRAFIKINFO AUS
+OPTION ÄQUATOR AUS
+OPTION EKLIPTIK EIN
+OPTION HORIZONT AUS
+OPTION KOORDINATENNETZ AUS
+OPTION STERNBILDGRAFIK EIN
+OPTION STERNBILDNAMEN EIN
+OPTION STERNNAMEN AUS
+OPTION SYMBOLE EIN
+OPTION GRENZGRÖSSE +5.0
+OPTION GRENZHÖHE 0
+OPTION BAHNSPUR AUS
+OPTION CLS EIN
+OPTION RICHTUNG ZUKUNFT
+OPTION PAUSE 0
+ORT GREENWICH
+ZEITZONE 0
+DATUM 01.05.+2003
+ZEIT 00:00:00
+
+- Die Marsschleife von 2003
+OPTION BAHNSPUR MARS EIN
+ÄQUATORIALSYSTEM-090 335
+INFORMATION EIN
+-D I E   W A N D E L S T E R N E
+-
+-Planeten wandern meist nach Osten, also
+-nach links. Doch manchmal halten sie an
+-und laufen zurück. Achten Sie auf Mars
+-im Sommer 2003; er kommt von rechts.
+PAUSE 11
+INFORMATION AUS
+OPTION ZEITSPRUNGWEITE ÄQUSYS 0.75
+ANIMATION 350
+PAUSE 4
+
+DATUM 01.05.+2003
+OPTION BAHNSPUR ERDE EIN
+SONNENSYSTEM INNERES
+INFORMATION EIN
+-
+-Dieselben Monate von oben: Mars kehrt
+-gar nicht um. Die schnellere Erde
+-überholt ihn auf der Innenbahn, am
+-27. August in nur 56 Millionen km.
+-
+PAUSE 9
+INFORMATION AUS
+OPTION ZEITSPRUNGWEITE SONSYS 0.75
+ANIMATION 157
+PAUSE 3
+ANIMATION 193
+PAUSE 2
+
+- Venus
+DATUM 20.03.+2020
+OPTION BAHNSPUR AUS
+OPTION BAHNSPUR VENUS EIN
+ÄQUATORIALSYSTEM-090 75
+INFORMATION EIN
+-V E N U S
+-
+-Venus zieht ihre Schleife, wenn sie uns
+-überholt. Im Juni 2020 läuft sie im
+-Stier der Sonne entgegen und wird dabei
+-vom Abendstern zum Morgenstern.
+PAUSE 10
+INFORMATION AUS
+OPTION ZEITSPRUNGWEITE ÄQUSYS 0.5
+ANIMATION 300
+PAUSE 3
+DATUM 14.08.+2019
+BELEUCHTUNGSWINKEL VENUS
+INFORMATION EIN
+-
+-Im Fernrohr zeigt sie Phasen wie der
+-Mond. Galilei sah das 1610 und schloß
+-daraus, daß sie um die Sonne läuft.
+-Je schmaler, desto näher ist sie uns.
+-
+PAUSE 9
+INFORMATION AUS
+OPTION ZEITSPRUNGWEITE HIMMELSKÖRPER 1.5
+ANIMATION 300
+PAUSE 2
+
+- Die dreifache Konjunktion des Jahres 7 v. Chr.
+ORT JERUSALEM
+ZEITZONE 2
+DATUM 01.03.-0006
+OPTION BAHNSPUR AUS
+OPTION BAHNSPUR JUPITER EIN
+OPTION BAHNSPUR SATURN EIN
+ÄQUATORIALSYSTEM-090 350
+INFORMATION EIN
+-7   V O R   C H R I S T U S
+-
+-Jupiter und Saturn ziehen ihre Schleifen
+-gemeinsam und begegnen sich dreimal in
+-den Fischen. Seit Kepler vermuten manche
+-darin den Stern von Bethlehem.
+PAUSE 11
+INFORMATION AUS
+OPTION ZEITSPRUNGWEITE ÄQUSYS 1
+ANIMATION 350
+PAUSE 3
+
+- Die Ringe des Saturn
+ORT GREENWICH
+ZEITZONE 0
+DATUM 16.10.+2017
+ROTATIONSACHSE SATURN
+PAUSE 3
+INFORMATION EIN
+-S A T U R N
+-
+-2017 waren seine Ringe weit geöffnet.
+-2025 sehen wir auf ihre Kante, 2032 auf
+-die Südseite. Das Wippen dazwischen ist
+-der jährliche Umlauf der Erde.
+PAUSE 10
+INFORMATION AUS
+OPTION ZEITSPRUNGWEITE HIMMELSKÖRPER 14
+ANIMATION 380
+PAUSE 3
+
+- Die äußeren Planeten
+DATUM 01.01.+1900
+OPTION BAHNSPUR EIN
+SONNENSYSTEM ÄUSSERES
+INFORMATION EIN
+-G A N Z   W E I T   D R A U S S E N
+-
+-Von 1900 bis 2148 läuft Pluto einmal
+-um die Sonne. Seine Bahn ist so oval,
+-daß er ihr von 1979 bis 1999 näher
+-war als Neptun.
+PAUSE 10
+INFORMATION AUS
+OPTION ZEITSPRUNGWEITE SONSYS 181
+ANIMATION 501
+PAUSE 6
