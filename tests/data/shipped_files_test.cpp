@@ -268,7 +268,7 @@ TEST(ShippedFiles, PlacesAreSortedAndCountWestAsPositive) {
     EXPECT_EQ(std::ranges::adjacent_find(places, {}, &LocationRecord::name), places.end());
     const std::vector<LocationRecord> knownPlaces{
         {"BERLIN", 52.5, -13.4},       {"HAMMERFEST", 70.7, -23.7},
-        {"LONGYEARBYEN", 78.2, -15.6}, {std::string("MÜNCHEN"_cp), 48.1, -11.6},
+        {"LONGYEARBYEN", 78.2, -15.6}, {toCodePage("MÜNCHEN"), 48.1, -11.6},
         {"QUITO", -0.2, 78.5},         {"SYDNEY", -33.9, -151.2}};
     for (const LocationRecord& known : knownPlaces) {
         const LocationRecord place = named(places, &LocationRecord::name, known.name);
