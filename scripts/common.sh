@@ -6,6 +6,7 @@ build_needs=(
     cmake:cmake
     ninja-build:ninja
     libsdl2-dev:SDL2/SDL.h
+    libx11-dev:X11/Xlib.h
     libncurses-dev:curses.h
 )
 test_needs=(
@@ -13,7 +14,6 @@ test_needs=(
     libgmock-dev:gmock/gmock.h
     libbenchmark-dev:benchmark/benchmark.h
     liberfa-dev:erfa.h
-    libx11-dev:X11/Xlib.h
     tmux:tmux
     x11-xkb-utils:setxkbmap
     xauth:xauth

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -11,6 +12,7 @@
 
 #include <SDL.h>
 #include <SDL_syswm.h>
+#include <X11/Xlib.h>
 
 #include "hosts/descriptor_alarm.h"
 #include "hosts/shutdown_signals.h"
@@ -73,13 +75,19 @@ Key namedKeyOf(const SDL_Keysym& pressed) {
 }
 
 /// An X11 window switcher takes the keyboard without taking the focus, which SDL keeps to itself.
-bool isKeyboardGrab([[maybe_unused]] const SDL_SysWMmsg& message) {
-#ifdef SDL_VIDEO_DRIVER_X11
+bool isKeyboardGrab(const SDL_SysWMmsg& message) {
     return message.subsystem == SDL_SYSWM_X11 && message.msg.x11.event.type == FocusOut &&
            message.msg.x11.event.xfocus.mode == NotifyGrab;
-#else
-    return false;
-#endif
+}
+
+/// Xlib would end the program. But SDL wakes itself through a second connection, and on a busy machine
+/// such a message can reach the server after the window has gone.
+int reportX11Error(Display* /*display*/, XErrorEvent* error) {
+    if (error->error_code != BadWindow) {
+        std::fprintf(stderr, "ORVANTIS: X11-Fehler %d bei Anfrage %d\n", error->error_code,
+                     error->request_code);
+    }
+    return 0;
 }
 
 /// The device is open only while a tone sounds, since an open one keeps a thread busy.
@@ -150,6 +158,7 @@ bool connectToDesktop() {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    XSetErrorHandler(reportX11Error);
     if (drivers.empty() || SDL_Init(SDL_INIT_VIDEO) != 0) {
         return false;
     }
