@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/printer.h"
-#include "platform/runtime_error.h"
+#include "support/error_matcher.h"
 #include "support/scripted_system.h"
 #include "text/code_page.h"
 
@@ -64,8 +64,7 @@ TEST(Printer, HandsTheFinishedTextAsUtf8ToTheQueueOfItsPort) {
 
 TEST(Printer, IsUnavailableWithoutLpOrQueueAndOnRefusal) {
     ScriptedSystem system;
-    const auto unavailable = testing::Throws<RuntimeError>(
-        testing::Property(&RuntimeError::number, ErrorNumber::deviceUnavailable));
+    const auto unavailable = raises(ErrorNumber::deviceUnavailable);
 
     EXPECT_THAT([&] { openPrinter(system, PrinterPort::lpt1); }, unavailable);
     system.programs["lp"] = [](const ChildProcess&) { return false; };
