@@ -1,0 +1,26 @@
+#include "viewer/script_listing.h"
+
+#include <utility>
+
+#include "package/text_file.h"
+#include "text/strings.h"
+
+namespace orvantis {
+
+ScriptListing::ScriptListing(Files& files, std::string scriptPath)
+    : files_(files), scriptPath_(std::move(scriptPath)), lines_(splitLines(files.read(scriptPath_))) {}
+
+void ScriptListing::replaceScript() const {
+    constexpr std::string_view extension = ".STX";
+    const std::string listingPath =
+        concat(cutTo(scriptPath_, lengthOf(scriptPath_) - lengthOf(extension)), extension);
+    files_.write(listingPath, joinLines(lines_));
+    files_.rename(listingPath, scriptPath_);
+}
+
+std::string faultyLine(std::string_view command, std::string_view message) {
+    constexpr int commandWidth = 40;
+    return concat(':', padRight(command, commandWidth), message);
+}
+
+}  // namespace orvantis
