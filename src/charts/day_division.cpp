@@ -8,9 +8,9 @@
 namespace orvantis {
 namespace {
 
-/// With the seconds cut off, as the times are shown.
+/// As the times are shown: to the nearest second, and then with the seconds cut off.
 int minuteOf(double hours) {
-    return floorToInt(60 * hours);
+    return roundToInt(3600 * hours) / 60;
 }
 
 int perMille(int minutes) {
