@@ -21,6 +21,9 @@ struct TextRect {
     constexpr int width() const { return col2 - col1 + 1; }
     constexpr int height() const { return row2 - row1 + 1; }
     constexpr TextPos topLeft() const { return {row1, col1}; }
+    constexpr TextRect ordered() const {
+        return {std::min(row1, row2), std::min(col1, col2), std::max(row1, row2), std::max(col1, col2)};
+    }
     constexpr bool contains(TextPos at) const {
         return at.row >= row1 && at.row <= row2 && at.col >= col1 && at.col <= col2;
     }

@@ -1,7 +1,5 @@
 #include "platform/screen_rect.h"
 
-#include <algorithm>
-
 namespace orvantis {
 
 ScreenRectImage saveScreenRect(const TextScreen& screen, TextRect area) {
@@ -52,8 +50,7 @@ void drawFramedBox(TextScreen& screen, TextRect box, TextColours colours, std::s
 }
 
 void scrollScreenRect(TextScreen& screen, TextRect area, int lines, Colour background) {
-    const TextRect ordered{std::min(area.row1, area.row2), std::min(area.col1, area.col2),
-                           std::max(area.row1, area.row2), std::max(area.col1, area.col2)};
+    const TextRect ordered = area.ordered();
     if (ordered.row1 < 2 || !wholeTextScreen.contains(ordered)) {
         return;
     }

@@ -3,11 +3,18 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/colour.h"
 #include "platform/geometry.h"
 
 namespace orvantis {
+
+/// The index of the hot key in a label, negative for none; a position past its end means the last character.
+int hotKeyIndex(std::string_view label, int hotKeyPos);
+
+/// That character as a capital; 0 if the label has no hot key.
+char hotKeyOf(std::string_view label, int hotKeyPos);
 
 enum class ButtonType {
     command,

@@ -8,7 +8,10 @@
 
 namespace orvantis {
 
-enum class MenuLook { plain, withHotKey, current };
+inline constexpr int menuBarRow = 1;
+
+/// A title whose drop-down is open looks like the current one, but its hot key does not stand out.
+enum class MenuLook { plain, withHotKey, current, opened };
 
 /// Menus and their items are counted from 0.
 class MenuView {

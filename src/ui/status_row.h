@@ -9,8 +9,11 @@ namespace orvantis {
 
 inline constexpr int statusRow = textRows;
 
-/// A press in here asks for help.
-inline constexpr TextRect helpField{statusRow, 1, statusRow, 11};
+/// F1, or a left press on the help field.
+constexpr bool asksForHelp(const InputEvent& event) {
+    constexpr TextRect helpField{statusRow, 1, statusRow, 11};
+    return event.key == Key::f1 || (event.isPress(MouseButton::left) && helpField.contains(event.cell()));
+}
 
 struct StatusHelp {
     std::string_view text;

@@ -1,6 +1,7 @@
 // A framed window on the text screen, with its own text cursor, buttons and edit fields.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -18,6 +19,11 @@ inline constexpr TextColours dialogColours{Colour::black, Colour::lightGrey};
 /// An interior has to lie in here, which keeps its frame on the screen and off the menu bar.
 inline constexpr TextRect windowLimits{3, 2, 24, 79};
 
+/// The rectangle one cell further out on every side.
+constexpr TextRect frameAround(TextRect interior) {
+    return {interior.row1 - 1, interior.col1 - 1, interior.row2 + 1, interior.col2 + 1};
+}
+
 enum class BorderType { none, singleLine, doubleLine };
 
 /// The defaults are those of every dialog.
@@ -34,6 +40,10 @@ struct WindowLayout {
     bool modal = true;
     MenuBar* menuBar = nullptr;  ///< Stays in use while a window that is not modal waits for an event.
 };
+
+/// The nine characters of the frame, with close box, move bar and resize corner; then the three of a
+/// separator line.
+std::string getBorderString(const WindowLayout& layout);
 
 /// All end with a line break, except that those that "stay" leave the cursor after the text.
 enum class TextStyle { clip, clipAndStay, wrap, wrapAndStay, wordWrap, wordWrapAndStay, centre };
@@ -54,14 +64,15 @@ public:
     const WindowLayout& layout() const { return layout_; }
     int width() const { return layout_.interior.width(); }
     int height() const { return layout_.interior.height(); }
-    TextRect frame() const;
+    TextRect frame() const { return frameAround(layout_.interior); }
     TextPos toScreen(TextPos position) const;
     TextRect toScreen(TextRect area) const;
 
     void raiseWindow();
 
-    /// Moves or resizes the window, which keeps as much of its contents as fits.
-    void place(TextRect interior);
+    /// Lifts the window off the screen while its new interior is chosen, and puts it down there with as much
+    /// of its contents as fits.
+    void relocate(const std::function<TextRect()>& chooseInterior);
 
     void setTextColours(TextColours colours) { layout_.textColours = colours; }
     void moveTextCursor(TextPos position) { cursor_ = position; }
@@ -101,11 +112,14 @@ public:
 
 private:
     TextPos paint(TextPos position, std::string_view text, TextColours colours);
-    void drawFrame(Inside inside);
+    TextScreen* raisedScreen();
+    void open();
+    void close();
     void drawTitle();
     void breakLine();
     void writePart(std::string_view text);
     void writeWrapped(std::string_view text, bool atBlanks);
+    void erase(TextRect area);
     void drawLabelled(const Button& button, bool pressed);
     void drawScrollBar(const Button& button);
 

@@ -1,7 +1,7 @@
 // The order of the open windows, what each of them covers, and the shadow of the top one.
 #pragma once
 
-#include <optional>
+#include <array>
 #include <vector>
 
 #include "platform/screen_rect.h"
@@ -49,7 +49,7 @@ private:
 
     TextScreen& screen_;
     std::vector<Layer> layers_;  ///< From the bottom up.
-    ScreenRectImage underShadow_;
+    std::array<ScreenRectImage, 2> underShadow_;
 };
 
 }  // namespace orvantis
