@@ -1,0 +1,103 @@
+#include "dialogs/file_lists.h"
+
+#include <functional>
+
+#include "package/data_directory.h"
+#include "text/german.h"
+#include "text/strings.h"
+#include "ui/list_box.h"
+#include "ui/notices.h"
+
+namespace orvantis {
+namespace {
+
+constexpr std::size_t maxListedFiles = 500;
+
+std::vector<std::string> findDataFiles(const Machine& machine, std::string_view mask) {
+    return machine.files.find(dataPath(machine.system, mask));
+}
+
+/// The names are the host's. The list shows as much of each as fits, and a choice is returned whole.
+std::optional<std::string> pickFile(Desktop& desktop, std::string_view title, std::string_view okText,
+                                    const std::vector<std::string>& names) {
+    std::vector<NameListEntry> fileNameList;
+    for (const std::string& name : names) {
+        fileNameList.push_back({fileNameList.size(), upperCaseGerman(toCodePage(name))});
+    }
+    sortNameList(fileNameList);
+
+    std::vector<std::string> lines;
+    for (const NameListEntry& entry : fileNameList) {
+        lines.push_back(padLeft(toCodePage(names[entry.number]), 14));
+    }
+    const std::optional<std::size_t> index =
+        pickFromList(desktop, {.title = title, .okText = okText, .width = 15}, lines);
+    return index ? std::optional(names[fileNameList[*index].number]) : std::nullopt;
+}
+
+std::optional<std::string> withoutAnyFile(Desktop& desktop, FilePurpose purpose) {
+    switch (purpose) {
+        case FilePurpose::editScript: return "KEINNAME.PRG";
+        case FilePurpose::editTable:
+            showMessageWindow(desktop, "Tabellen (*.EPH) wurden nicht gefunden !");
+            break;
+        case FilePurpose::startScript: desktop.machine.beep(); break;
+    }
+    return std::nullopt;
+}
+
+/// Whether the name comes back unchanged from the options file, which keeps it between double quotes.
+bool fitsOptionsFile(const std::string& name) {
+    return toUtf8(toCodePage(name)) == name && name.find_first_of("\"\r\n") == std::string::npos;
+}
+
+}  // namespace
+
+std::optional<std::string> chooseFileToEditOrStart(Desktop& desktop, FilePurpose purpose) {
+    const Machine& machine = desktop.machine;
+    const std::string launcher = programFileName(machine.system, Program::editorLauncher);
+    if (!machine.files.exists(launcher)) {
+        showMessageWindow(desktop, concat("Die Datei ", launcher, " wurde nicht gefunden !"));
+        return std::nullopt;
+    }
+
+    const bool tables = purpose == FilePurpose::editTable;
+    const std::vector<std::string> names = findDataFiles(machine, tables ? "*.EPH" : "*.PRG");
+    if (names.empty()) {
+        return withoutAnyFile(desktop, purpose);
+    }
+    if (names.size() == 1) {
+        return names.front();
+    }
+    if (names.size() > maxListedFiles) {
+        showMessageWindow(desktop, " Die zulässige Anzahl editierbarer Dateien wurde überschritten !"_cp);
+        return std::nullopt;
+    }
+    return pickFile(desktop, tables ? "T A B E L L E" : "P R Ä S E N T A T I O N"_cp,
+                    purpose == FilePurpose::startScript ? "Starten" : "Bearbeiten", names);
+}
+
+std::optional<EditorHandoff> prepareEditorHandoff(Desktop& desktop, std::string_view fileName) {
+    const Machine& machine = desktop.machine;
+    const std::string editorPath = loadEditorHandoff(machine).editorPath;
+    if (!findEditor(machine, editorPath)) {
+        const std::string setting = toCodePage(dataPath(machine.system, editorHandoffFile));
+        showMessageWindow(desktop, concat(" Editor nicht gefunden; bitte ", setting, " ändern ! "_cp));
+        return std::nullopt;
+    }
+    return EditorHandoff{.editorPath = editorPath, .filePath = dataPath(machine.system, fileName)};
+}
+
+void choosePaletteFile(Desktop& desktop, std::string& paletteFile) {
+    std::vector<std::string> names = findDataFiles(desktop.machine, "*.PAL");
+    std::erase_if(names, std::not_fn(fitsOptionsFile));
+    if (names.empty()) {
+        desktop.machine.beep();
+    } else if (names.size() > maxListedFiles) {
+        showMessageWindow(desktop, " Die zulässige Anzahl aktivierbarer Dateien wurde überschritten !"_cp);
+    } else if (const auto name = pickFile(desktop, "F A R B P A L E T T E", "Aktivieren", names)) {
+        paletteFile = toCodePage(*name);
+    }
+}
+
+}  // namespace orvantis

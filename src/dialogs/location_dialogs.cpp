@@ -1,0 +1,143 @@
+#include "dialogs/location_dialogs.h"
+
+#include <algorithm>
+
+#include "dialogs/dialog.h"
+#include "dialogs/question.h"
+#include "engine/field_parsers.h"
+#include "package/location_file.h"
+#include "text/strings.h"
+#include "ui/list_box.h"
+#include "ui/notices.h"
+
+namespace orvantis {
+namespace {
+
+constexpr std::string_view locationTitle = "S T A N D O R T";
+
+std::optional<std::size_t> pickLocation(Desktop& desktop, const std::vector<LocationRecord>& locations,
+                                        std::string_view okText) {
+    if (locations.empty()) {
+        desktop.machine.beep();
+        return std::nullopt;
+    }
+    std::vector<std::string> names(locations.size());
+    std::ranges::transform(locations, names.begin(), &LocationRecord::name);
+    return pickFromList(desktop, {.title = locationTitle, .okText = okText, .width = locationNameLength},
+                        names);
+}
+
+enum class AppendResult { stored, nameTaken, fileFull };
+
+AppendResult appendLocationRecord(Desktop& desktop, const LocationRecord& location) {
+    std::vector<LocationRecord> locations = loadLocations(desktop.machine);
+    if (locations.size() >= maxLocations) {
+        showMessageWindow(desktop, "Die zulässige Anzahl geografischer Orte wurde überschritten !"_cp);
+        return AppendResult::fileFull;
+    }
+    if (std::ranges::find(locations, location.name, &LocationRecord::name) != locations.end()) {
+        showMessageWindow(desktop, "Ein Ort gleichen Namens befindet sich bereits im Datenbestand !");
+        return AppendResult::nameTaken;
+    }
+    locations.push_back(location);
+    saveLocations(desktop.machine, locations);
+    return AppendResult::stored;
+}
+
+struct LocationFields {
+    Field name{.label = {"Standort", 'S', {3, 7}},
+               .col = 21,
+               .visibleLength = 21,
+               .maxLength = locationNameLength,
+               .hotArea = {7, 14}};
+    Field latitude{.label = {"Geografische Breite", 'B', {6, 7}},
+                   .col = 34,
+                   .visibleLength = 8,
+                   .maxLength = 7,
+                   .hotArea = {7, 25}};
+    Field longitude{.label = {"Geografische Länge"_cp, 'L', {9, 7}},
+                    .col = 34,
+                    .visibleLength = 8,
+                    .maxLength = 7,
+                    .hotArea = {7, 24}};
+};
+
+Verdict startOver(LocationFields& fields) {
+    fields = {};
+    return Verdict::backTo(fields.name);
+}
+
+Verdict acceptLocation(Desktop& desktop, LocationFields& fields) {
+    const std::string name = storedLocationName(fields.name.text);
+    if (name.empty()) {
+        return startOver(fields);
+    }
+    // The options file keeps the name of the observer's place between double quotes.
+    if (name.find('"') != std::string::npos) {
+        return Verdict::backTo(fields.name);
+    }
+    const std::optional<double> latitude = parseRealField(fields.latitude.text, -90, 90);
+    if (!latitude) {
+        return Verdict::backTo(fields.latitude);
+    }
+    const std::optional<double> longitude = parseRealField(fields.longitude.text, -180, 180);
+    if (!longitude) {
+        return Verdict::backTo(fields.longitude);
+    }
+
+    const AppendResult result =
+        appendLocationRecord(desktop, {name, static_cast<float>(*latitude), static_cast<float>(*longitude)});
+    if (result == AppendResult::stored) {
+        return startOver(fields);
+    }
+    return result == AppendResult::fileFull ? Verdict::close() : Verdict::stay();
+}
+
+void deleteLocationRecord(Desktop& desktop, std::vector<LocationRecord> locations, std::size_t index) {
+    constexpr int yes = 2;
+    const std::string question =
+        concat("Soll ", locations[index].name, " aus der Datei ", locationFile, " entfernt werden ?");
+    if (askQuestion(desktop, question, {"Nein", "Ja"}) != yes) {
+        return;
+    }
+    const WaitWindow wait(desktop, WaitReason::updating);
+    locations.erase(locations.begin() + static_cast<std::ptrdiff_t>(index));
+    saveLocations(desktop.machine, locations);
+    desktop.machine.input.pauseTenths(5);
+}
+
+}  // namespace
+
+void chooseLocation(Desktop& desktop, Observer& observer) {
+    const std::vector<LocationRecord> locations = loadLocations(desktop.machine);
+    if (const std::optional<std::size_t> index = pickLocation(desktop, locations, "Auswählen"_cp)) {
+        const WaitWindow wait(desktop, WaitReason::computing);
+        moveObserver(observer, locations[*index]);
+        desktop.machine.input.pauseTenths(5);
+    }
+}
+
+void enterNewLocation(Desktop& desktop) {
+    LocationFields fields;
+    Dialog dialog(desktop, {.title = locationTitle,
+                            .interior = {7, 17, 19, 64},
+                            .controls = {&fields.name, &fields.latitude, &fields.longitude},
+                            .accept = {"Aufnehmen", 5},
+                            .escapeCol = 36});
+    dialog.run([&] { return acceptLocation(desktop, fields); });
+}
+
+void chooseLocationToDelete(Desktop& desktop) {
+    const std::vector<LocationRecord> locations = loadLocations(desktop.machine);
+    if (const std::optional<std::size_t> index = pickLocation(desktop, locations, "Löschen"_cp)) {
+        deleteLocationRecord(desktop, locations, *index);
+    }
+}
+
+void sortLocationFile(Desktop& desktop) {
+    const WaitWindow wait(desktop, WaitReason::sorting);
+    saveLocations(desktop.machine, sortedLocations(loadLocations(desktop.machine)));
+    desktop.machine.input.pauseTenths(5);
+}
+
+}  // namespace orvantis

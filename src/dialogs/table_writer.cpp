@@ -1,0 +1,140 @@
+#include "dialogs/table_writer.h"
+
+#include "dialogs/question.h"
+#include "package/data_directory.h"
+#include "platform/runtime_error.h"
+#include "text/numbers.h"
+#include "text/strings.h"
+
+namespace orvantis {
+namespace {
+
+std::string messageFor(const RuntimeError& error) {
+    switch (error.number()) {
+        case ErrorNumber::deviceFault:
+        case ErrorNumber::outOfPaper:
+        case ErrorNumber::deviceIoError: return concat("Drucker / Gerät nicht betriebsbereit !"_cp);
+        case ErrorNumber::fileNotFound: return "Datei nicht gefunden !";
+        case ErrorNumber::diskFull: return concat("Kapazität des Datenträgers erschöpft !"_cp);
+        case ErrorNumber::deviceUnavailable: return concat("Drucker / Gerät nicht verfügbar !"_cp);
+        case ErrorNumber::permissionDenied:
+        case ErrorNumber::diskNotReady:
+        case ErrorNumber::diskMediaError:
+        case ErrorNumber::accessError:
+        case ErrorNumber::pathNotFound: return "Dateizugriff verweigert !";
+        default: return concat("Fehler ", error.code(), " aufgetreten !");
+    }
+}
+
+/// Returns whether the user wants another try.
+bool handleTableError(Desktop& desktop, const RuntimeError& error) {
+    constexpr int again = 1;
+    return askQuestion(desktop, messageFor(error), {"Wiederholen", "E S C"}) == again;
+}
+
+/// Returns false if the user has given up.
+bool retrying(Desktop& desktop, const std::function<void()>& step) {
+    while (true) {
+        try {
+            step();
+            return true;
+        } catch (const RuntimeError& error) {
+            if (!handleTableError(desktop, error)) {
+                return false;
+            }
+        }
+    }
+}
+
+std::optional<WriteMode> askForWriteMode(Desktop& desktop, std::string_view fileName) {
+    constexpr int append = 1;
+    constexpr int replace = 2;
+    switch (askQuestion(desktop, concat("Die Datei ", fileName, " wurde bereits erzeugt !"),
+                        {"Daten hinzufügen"_cp, "Daten ersetzen", "E S C"})) {
+        case append: return WriteMode::append;
+        case replace: return WriteMode::anew;
+        default: return std::nullopt;
+    }
+}
+
+/// Computes a table in blocks, so that there is one write for some hundred lines.
+class TableBlocks {
+public:
+    TableBlocks(Machine& machine, const TableJob& job, const ProgressDisplay& showProgress)
+        : machine_(machine), job_(job), showProgress_(showProgress) {}
+
+    bool ended() const { return ended_; }
+
+    std::string next() {
+        constexpr std::size_t blockSize = 16384;
+        const HiddenMouseCursor hidden(machine_.screen);
+        std::string block = linesDone_ == 0 ? job_.text.header : "";
+        while (!ended_ && block.size() < blockSize) {
+            ended_ = !addLine(block) || linesDone_ == job_.lineCount || machine_.input.takeEscape();
+        }
+        if (ended_) {
+            block += job_.text.footer;
+            machine_.input.waitForRelease(MouseButton::right);
+        }
+        return block;
+    }
+
+private:
+    /// Returns false if the body's series does not hold in that line's year.
+    bool addLine(std::string& block) {
+        Instant instant = job_.start;
+        instant.currentJulianDate += linesDone_ * job_.stepDays;
+        const TimeScales time = computeTimeScales(instant, job_.observer);
+        if (job_.text.body > time.validPlanets) {
+            return false;
+        }
+        ++linesDone_;
+        showProgress_(concat(zeroPadded(100 * linesDone_ / job_.lineCount, 3),
+                             " % der Tabelle berechnet; <MAUS R>∙<ESC>=Abbruch !"_cp));
+        block += job_.text.line(time);
+        return true;
+    }
+
+    Machine& machine_;
+    const TableJob& job_;
+    const ProgressDisplay& showProgress_;
+    int linesDone_ = 0;
+    bool ended_ = false;
+};
+
+void writeAndClose(Desktop& desktop, TableBlocks blocks, OutputFile& output) {
+    while (!blocks.ended()) {
+        const std::string block = blocks.next();
+        // A second try goes on at the very byte at which the first one failed.
+        std::string_view unwritten = block;
+        if (!retrying(desktop, [&] { writeAll(output, unwritten); })) {
+            return;
+        }
+    }
+    retrying(desktop, [&] { output.close(); });
+}
+
+}  // namespace
+
+bool writeTable(Desktop& desktop, const TableJob& job, const ProgressDisplay& showProgress) {
+    Machine& machine = desktop.machine;
+    const std::string path = dataPath(machine.system, job.text.fileName);
+    const std::optional<WriteMode> mode = !job.printer && machine.files.exists(path)
+                                              ? askForWriteMode(desktop, job.text.fileName)
+                                              : WriteMode::anew;
+    if (!mode) {
+        return false;
+    }
+
+    const GreyedHelpMark greyed(desktop);
+    std::unique_ptr<OutputFile> output;
+    const auto open = [&] {
+        output = job.printer ? openPrinter(machine.system, *job.printer) : machine.files.open(path, *mode);
+    };
+    if (retrying(desktop, open)) {
+        writeAndClose(desktop, {machine, job, showProgress}, *output);
+    }
+    return true;
+}
+
+}  // namespace orvantis

@@ -1,0 +1,109 @@
+#include "dialogs/location_dialogs.h"
+
+#include "dialog_test.h"
+#include "package/location_file.h"
+#include "platform/runtime_error.h"
+#include "text/strings.h"
+
+namespace orvantis {
+namespace {
+
+using Places = std::vector<LocationRecord>;
+
+class Locations : public DialogTest {
+protected:
+    Locations() { store(places); }
+
+    void store(const Places& stored) { disk["ORTE.DAT"] = encodeLocations(stored); }
+    Places stored() { return loadLocations(pc.machine); }
+
+    const Places places{{"ZUERICH", 47, -8}, {"santiago de composte", 43, 9}, {"ADEN", 13, -45}};
+};
+
+TEST_F(Locations, ChoosingMovesTheObserverButNotTheZone) {
+    pc.start([&] { chooseLocation(desktop, options.observer); });
+    pc.press({Key::down, Key::enter});
+    EXPECT_EQ(options.observer, (Observer{"santiago de compos", 43, 9, 1}));
+
+    disk.erase("ORTE.DAT");
+    pc.start([&] { chooseLocation(desktop, options.observer); });
+    EXPECT_FALSE(pc.running());
+    EXPECT_EQ(beeps(), 1U);
+}
+
+TEST_F(Locations, ANameIsTestedAsItWillBeStored) {
+    store({});
+    pc.start([&] { enterNewLocation(desktop); });
+    pc.type(" Großgroßgroßgrößen \t-90\t11,5\r");
+    const Places expected{{concat("GROSSGROSSGROSSGRÖSS"_cp), -90, 11.5}};
+    EXPECT_EQ(stored(), expected);
+
+    pc.type("   \t1\t2\r");
+    EXPECT_FALSE(pc.shows("│1 "));
+    pc.type("großgroßgroßgrößer\t1\t2\r");
+    EXPECT_TRUE(pc.shows("Ein Ort gleichen Namens befindet sich bereits im Datenbestand !"));
+    pc.press(Key::enter);
+    EXPECT_TRUE(pc.shows("großgroßgroßgrößer"));
+    EXPECT_EQ(stored(), expected);
+}
+
+TEST_F(Locations, ABadFieldKeepsItsTextAndGetsTheFocus) {
+    pc.start([&] { enterNewLocation(desktop); });
+    pc.type("Ort \"X\"\t90,5\t181\r");
+    EXPECT_EQ(cursorRow(), placeOf("Ort \"X\"").row);
+    fill('s', "Ort X\r");
+    EXPECT_EQ(cursorRow(), placeOf("90,5").row);
+    fill('b', "90\r");
+    EXPECT_EQ(cursorRow(), placeOf("181").row);
+    EXPECT_EQ(stored(), places);
+    EXPECT_EQ(beeps(), 0U);
+}
+
+TEST_F(Locations, TheFileTakesFiveHundredAndNoMore) {
+    store(Places(499, places.front()));
+    pc.start([&] { enterNewLocation(desktop); });
+    pc.type("A\t1\t2\rB\t1\t2\r");
+    EXPECT_TRUE(pc.shows("Die zulässige Anzahl geografischer Orte wurde überschritten !"));
+    pc.press(Key::enter);
+    EXPECT_FALSE(pc.running());
+    EXPECT_EQ(stored().size(), 500U);
+}
+
+TEST_F(Locations, DeletingAsksFirst) {
+    pc.start([&] { chooseLocationToDelete(desktop); });
+    pc.press(Key::enter);
+    EXPECT_TRUE(pc.shows("Soll ZUERICH aus der Datei ORTE.DAT entfernt werden ?"));
+    pc.press(Key::enter);
+    EXPECT_EQ(stored(), places);
+
+    disk["ORTE.DAT"] += "more than half a record";
+    pc.start([&] { chooseLocationToDelete(desktop); });
+    pc.press({Key::down, Key::enter, Key::tab, Key::enter});
+    EXPECT_EQ(disk["ORTE.DAT"], encodeLocations({places[0], places[2]}));
+}
+
+TEST_F(Locations, SortingLeavesEveryPlaceWhicheverStepFails) {
+    pc.system.disk.writeLimit = 30;
+    disk["ORTE.TMP"] = std::string(1000, 'x');
+    int stepsBeforeFailure = 0;
+    pc.system.disk.beforeOperation = [&](auto, const std::string& path) {
+        if (stepsBeforeFailure-- == 0) {
+            throw RuntimeError(ErrorNumber::diskFull, path);
+        }
+    };
+    for (int steps = 0;; ++steps) {
+        stepsBeforeFailure = steps;
+        try {
+            sortLocationFile(desktop);
+            EXPECT_GT(steps, 5);
+            break;
+        } catch (const RuntimeError&) {
+            EXPECT_EQ(disk["ORTE.DAT"], encodeLocations(places)) << steps;
+        }
+    }
+    EXPECT_EQ(disk["ORTE.DAT"], encodeLocations({places[2], {"SANTIAGO DE COMPOSTE", 43, 9}, places[0]}));
+    EXPECT_FALSE(disk.contains("ORTE.TMP"));
+}
+
+}  // namespace
+}  // namespace orvantis

@@ -1,0 +1,205 @@
+#include "dialogs/table_dialogs.h"
+
+#include <filesystem>
+
+#include <gmock/gmock.h>
+
+#include "dialog_test.h"
+#include "package/text_file.h"
+#include "platform/posix_system.h"
+#include "platform/runtime_error.h"
+#include "support/temporary_directory.h"
+
+namespace orvantis {
+namespace {
+
+using Operation = MemoryFileSystem::Operation;
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+class Tables : public DialogTest {
+protected:
+    Tables() { setZoneTime({20, 3, 2026}, 1); }
+
+    void openEphemeris(char bodyKey = 'd') {
+        pc.start([this] { makeEphemerisTable(desktop, session); });
+        pc.pressAlt(bodyKey);
+    }
+
+    void compute(std::string_view step, std::string_view lines) {
+        fill('a', step);
+        fill('y', lines);
+        pc.press(Key::enter);
+    }
+
+    /// The lines that begin with a date, without their margin.
+    std::vector<std::string> datedLines(const std::string& file) {
+        std::vector<std::string> lines;
+        for (const std::string& line : splitLines(disk.at(file))) {
+            if (line.size() > 7 && line[7] == '.') {
+                lines.push_back(line.substr(5));
+            }
+        }
+        return lines;
+    }
+
+    /// Takes the Moon's table off the disk.
+    std::string undisturbedTable(std::string_view lines) {
+        openEphemeris();
+        compute("1", lines);
+        return disk.extract("MOND.EPH").mapped();
+    }
+};
+
+TEST_F(Tables, TheObjectListHasTheBodiesOfTheYearAndThenTheStars) {
+    setZoneTime({20, 3, 1800}, 12);
+    pc.start([&] { makeRiseSetTable(desktop, session); });
+    EXPECT_EQ(placeOf("Neptun").row + 2, placeOf("Fixstern Achernar").row);
+    pc.press({Key::down, Key::down, Key::enter});  // the dividing line
+    pc.press({Key::pageDown, Key::up, Key::enter});
+    for (const char* bad : {"0", "366", "1.5"}) {
+        compute(bad, "2");
+    }
+    compute("365", "10001");
+    EXPECT_FALSE(disk.contains("AU_ZEIT.EPH"));
+
+    compute("365", "2");
+    EXPECT_FALSE(pc.running());
+    EXPECT_THAT(disk["AU_ZEIT.EPH"], HasSubstr("Objekt: Fixstern Achernar\r\n"));
+    EXPECT_THAT(datedLines("AU_ZEIT.EPH"),
+                ElementsAre(StartsWith("20.03.+1800         -----       -----"), StartsWith("20.03.+1801")));
+}
+
+TEST_F(Tables, TenThousandStepsDoNotDrift) {
+    openEphemeris('m');
+    pc.pressAlt('h');
+    compute("0,1", "10000");
+    EXPECT_THAT(disk["MARS.EPH"], HasSubstr("Mars, heliozentrisch"));
+    const std::vector<std::string> lines = datedLines("MARS.EPH");
+    ASSERT_EQ(lines.size(), 10000U);
+    EXPECT_THAT(lines.back(), StartsWith("13.12.+2028    21:36:00"));
+}
+
+TEST_F(Tables, APlanetIsOfferedAndListedOnlyInTheYearsOfItsSeries) {
+    setZoneTime({30, 12, 2150}, 12);
+    openEphemeris('p');
+    compute("1", "5");
+    EXPECT_THAT(datedLines("PLUTO.EPH"), ElementsAre(StartsWith("30.12.+2150"), StartsWith("31.12.+2150")));
+
+    setZoneTime({1, 1, 5000}, 12);
+    openEphemeris('k');
+    pc.pressAlt('j');
+    clickOn("Saturn");
+    compute("0", "1");
+    EXPECT_TRUE(disk.contains("MERKUR.EPH"));
+}
+
+TEST_F(Tables, AFileThatIsThereIsAddedToReplacedOrLeftAlone) {
+    const std::string table = undisturbedTable("3");
+    disk["MOND.EPH"] = "old";
+    openEphemeris();
+    compute("1", "3");
+    EXPECT_TRUE(pc.shows("Die Datei MOND.EPH wurde bereits erzeugt !"));
+    pc.press({Key::shiftTab, Key::enter});
+    EXPECT_EQ(disk["MOND.EPH"], "old");
+
+    pc.pressAlt('b');
+    clickOn("Daten hinzufügen");
+    EXPECT_EQ(disk["MOND.EPH"], "old" + table);
+
+    openEphemeris();
+    compute("1", "3");
+    clickOn("Daten ersetzen");
+    EXPECT_EQ(disk["MOND.EPH"], table);
+}
+
+TEST_F(Tables, TheRightButtonStopsAfterTheCurrentLine) {
+    openEphemeris();
+    fill('a', "1\t3");
+    pc.host.events.push_back({.key = Key::enter});
+    pc.mouseDown({}, MouseButton::right);
+    EXPECT_EQ(pc.textAt({20, 8}, 65), "      033 % der Tabelle berechnet; <MAUS R>∙<ESC>=Abbruch !      ");
+    pc.mouseUp({}, MouseButton::right);
+    EXPECT_FALSE(pc.running());
+    EXPECT_EQ(datedLines("MOND.EPH").size(), 1U);
+    EXPECT_THAT(disk["MOND.EPH"], EndsWith("000\r\n\r\n\r\n\r\n\r\n\r\n"));
+}
+
+TEST_F(Tables, RepeatingAFailedStepNeitherDoublesNorLosesAByte) {
+    const std::string table = undisturbedTable("500");
+    pc.system.disk.writeLimit = 5000;
+    bool fails = false;
+    pc.system.disk.beforeOperation = [&](Operation operation, const std::string& path) {
+        fails = !fails;
+        if (fails) {
+            throw RuntimeError(operation == Operation::open    ? ErrorNumber::permissionDenied
+                               : operation == Operation::write ? ErrorNumber::diskFull
+                                                               : ErrorNumber::tooManyFiles,
+                               path);
+        }
+    };
+    openEphemeris();
+    compute("1", "500");
+    EXPECT_TRUE(pc.shows("Dateizugriff verweigert !"));
+    do {
+        clickOn("Wiederholen");
+    } while (pc.shows("Kapazität des Datenträgers erschöpft !"));
+    EXPECT_TRUE(pc.shows("Fehler BC_1067 aufgetreten !"));
+    EXPECT_TRUE(pc.machine.screen.mouseCursor.visible);
+    clickOn("Wiederholen");
+    EXPECT_FALSE(pc.running());
+    EXPECT_EQ(disk["MOND.EPH"], table);
+}
+
+TEST_F(Tables, AReallyFullDiskIsReportedUntilTheUserGivesUp) {
+    const TemporaryDirectory directory;
+    std::filesystem::create_symlink("/dev/full", directory / "MOND.EPH");
+    struct SystemInDirectory : PosixSystem {
+        std::string environment(const std::string& /*name*/) const override { return dataDirectory; }
+        std::string dataDirectory;
+    } system;
+    system.dataDirectory = directory / ".";
+    Machine machine(pc.host, system);
+    Desktop realDesktop(machine, ScreenMode::vga);
+
+    pc.start([&] { makeEphemerisTable(realDesktop, session); });
+    compute("1", "3");
+    pc.press(Key::enter);  // "Daten hinzufügen"
+    for (const Key answer : {Key::enter, Key::escape}) {
+        pc.machine.screen = machine.screen;
+        EXPECT_TRUE(pc.shows("Kapazität des Datenträgers erschöpft !"));
+        pc.press(answer);
+    }
+    EXPECT_FALSE(pc.running());
+    pc.closeWindow();
+}
+
+TEST_F(Tables, AMissingPrinterCanBeGivenUpOrTriedAgain) {
+    const std::string table = undisturbedTable("3");
+    openEphemeris();
+    pc.pressAlt('2');
+    compute("1", "3");
+    EXPECT_TRUE(pc.shows("Drucker / Gerät nicht verfügbar !"));
+    clickOn("E S C");
+    EXPECT_FALSE(pc.running());
+
+    openEphemeris();
+    pc.pressAlt('2');
+    compute("1", "3");
+    std::vector<ChildProcess> jobs;
+    pc.system.variables["ORV_LPT2"] = "laser";
+    pc.system.programs["lp"] = [&](const ChildProcess& job) {
+        jobs.push_back(job);
+        return true;
+    };
+    clickOn("Wiederholen");
+    ASSERT_EQ(jobs.size(), 1U);
+    EXPECT_THAT(jobs[0].arguments, ElementsAre("lp", "-d", "laser"));
+    EXPECT_EQ(jobs[0].input, table);
+    EXPECT_FALSE(disk.contains("MOND.EPH"));
+}
+
+}  // namespace
+}  // namespace orvantis
