@@ -65,20 +65,23 @@ INFORMATION AUS
 OPTION ZEITSPRUNGWEITE ÄQUSYS 1
 ANIMATION 365
 SYSTEMZEIT
-OPTION STERNBILDNAMEN EIN
+OPTION STERNBILDGRAFIK AUS
 ÄQUATORIALSYSTEM-180 270
 PAUSE 2
 INFORMATION EIN
 -
 -Halb so viel Himmel, doppelt so groß:
--die Sternbilder des Sommers mit Schwan,
--Leier und Adler, tief unten Skorpion
--und Schütze.
+-die Sterne des Sommers. Erkennen Sie
+-den Schwan und den Adler ?
+-Und tief unten den Skorpion ?
 -
 PAUSE 7
 INFORMATION AUS
 MARKIERE STERNBILD 31
+MARKIERE STERNBILD 5
 MARKIERE STERNBILD 73
+OPTION STERNBILDGRAFIK EIN
+OPTION STERNBILDNAMEN EIN
 OPTION STERNNAMEN EIN
 OPTION KOORDINATENNETZ EIN
 ÄQUATORIALSYSTEM-090 85
@@ -141,13 +144,13 @@ ANIMATION 240
 SYSTEMZEIT
 
 - Ein einzelnes Sternbild
-STERNBILD 46 4 5
+STERNBILD 46 5 2
 PAUSE 2
 INFORMATION EIN
 -
 -S T E R N B I L D
 -
--Jedes der 88 Sternbilder läßt sich
+-Jedes der 88 Sternbilder lässt sich
 -einzeln betrachten. Dies ist der Löwe.
 -
 PAUSE 6
@@ -155,7 +158,6 @@ INFORMATION AUS
 PAUSE 4
 
 - Sonnensystem und Himmelskörper
-OPTION KOORDINATENNETZ EIN
 OPTION BAHNSPUR EIN
 SONNENSYSTEM GESAMTES
 INFORMATION EIN
@@ -203,7 +205,7 @@ INFORMATION EIN
 -
 -B E L E U C H T U N G
 -
--Zum Schluß der Mond von heute
+-Zum Schluss der Mond von heute
 -und seine Phasen im kommenden Monat.
 -
 PAUSE 6

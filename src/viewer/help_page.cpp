@@ -24,6 +24,7 @@ void showGraphicsHelpPage(Machine& machine) {
     text.write({textRows, 25}, " Weiter mit beliebiger Taste ! ", {Colour::lightCyan});
     machine.input.waitForKeyOrPress();
 
+    machine.setMode(snapshot.mode());
     machine.screen.canvas = std::move(snapshot);
 }
 

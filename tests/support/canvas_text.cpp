@@ -28,6 +28,7 @@ Pixels pixelsWhere(ModeGeometry geometry, IsSet isSet) {
 struct Shapes {
     std::vector<std::pair<char, Pixels>> glyphs;  ///< Beginning with ASCII, which wins among look-alikes.
     std::vector<Pixels> lines;                    ///< Each row and each column of a cell.
+    Pixels edges;                                 ///< Its first and its last row.
 };
 
 Shapes shapesOf(ScreenMode mode) {
@@ -44,6 +45,7 @@ Shapes shapesOf(ScreenMode mode) {
     for (int column = 0; column < geometry.cellWidth; ++column) {
         shapes.lines.push_back(pixelsWhere(geometry, [&](int x, int /*y*/) { return x == column; }));
     }
+    shapes.edges = shapes.lines.front() | shapes.lines[geometry.cellHeight - 1];
     return shapes;
 }
 
@@ -64,6 +66,8 @@ char bestMatch(const Shapes& shapes, const Pixels& lit) {
             offLines &= ~line;
         }
     }
+    // The screen's frame runs along the cell's upper and lower edge, unlike the full-width bar of a "T".
+    const Pixels withinFrame = lit & ~shapes.edges;
     // The fewest pixels left unexplained decide, and then the fewest that a glyph takes from the lines.
     char best = ' ';
     std::pair<std::size_t, std::size_t> bestCost{offLines.count(), 0};
@@ -71,7 +75,7 @@ char bestMatch(const Shapes& shapes, const Pixels& lit) {
         if ((glyph & dark).any()) {
             continue;
         }
-        if (glyph == lit) {
+        if (glyph == lit || (glyph == withinFrame && glyph.any())) {
             return character;
         }
         const std::pair cost{(offLines & ~glyph).count(), glyph.count()};
