@@ -72,7 +72,7 @@ Verdict acceptDateAndTime(Desktop& desktop, Session& session, DateFields& fields
     const WaitWindow wait(desktop, WaitReason::computing);
     session.instant = instantOfZoneTime(desktop.machine, *date, time->inHours(), *zone);
     session.options.observer.zoneOffsetHours = *zone;
-    desktop.machine.input.pauseTenths(5);
+    wait.linger();
     return Verdict::close();
 }
 

@@ -55,9 +55,7 @@ bool fitsOptionsFile(const std::string& name) {
 
 std::optional<std::string> chooseFileToEditOrStart(Desktop& desktop, FilePurpose purpose) {
     const Machine& machine = desktop.machine;
-    const std::string launcher = programFileName(machine.system, Program::editorLauncher);
-    if (!machine.files.exists(launcher)) {
-        showMessageWindow(desktop, concat("Die Datei ", launcher, " wurde nicht gefunden !"));
+    if (!requireFile(desktop, programFileName(machine.system, Program::editorLauncher))) {
         return std::nullopt;
     }
 

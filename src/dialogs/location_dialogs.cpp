@@ -103,7 +103,7 @@ void deleteLocationRecord(Desktop& desktop, std::vector<LocationRecord> location
     const WaitWindow wait(desktop, WaitReason::updating);
     locations.erase(locations.begin() + static_cast<std::ptrdiff_t>(index));
     saveLocations(desktop.machine, locations);
-    desktop.machine.input.pauseTenths(5);
+    wait.linger();
 }
 
 }  // namespace
@@ -113,7 +113,7 @@ void chooseLocation(Desktop& desktop, Observer& observer) {
     if (const std::optional<std::size_t> index = pickLocation(desktop, locations, "Auswählen"_cp)) {
         const WaitWindow wait(desktop, WaitReason::computing);
         moveObserver(observer, locations[*index]);
-        desktop.machine.input.pauseTenths(5);
+        wait.linger();
     }
 }
 
@@ -137,7 +137,7 @@ void chooseLocationToDelete(Desktop& desktop) {
 void sortLocationFile(Desktop& desktop) {
     const WaitWindow wait(desktop, WaitReason::sorting);
     saveLocations(desktop.machine, sortedLocations(loadLocations(desktop.machine)));
-    desktop.machine.input.pauseTenths(5);
+    wait.linger();
 }
 
 }  // namespace orvantis

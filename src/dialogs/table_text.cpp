@@ -43,7 +43,7 @@ std::string riseSetLine(const RisingObject& object, const Observer& observer, co
 
 /// What both frames have in common, around the first angle.
 std::string ephemerisLine(const TimeScales& time, std::string_view angle, double latitude, double distance) {
-    constexpr double thousandKmPerAu = 149600;
+    constexpr double thousandKmPerAu = displayedKilometresPerAu / 1000;
     return concat(margin, dateString(time.date), blanks(4), universalTimeString(time), blanks(4), angle,
                   formatPicture("+##.##    ", latitude), formatPicture("##.######    ", distance),
                   formatPicture("##########", std::floor(distance * thousandKmPerAu) * 1000), lineEnd);

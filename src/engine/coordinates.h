@@ -8,6 +8,9 @@
 
 namespace orvantis {
 
+/// The round figure by which screens and tables turn astronomical units into kilometres.
+inline constexpr double displayedKilometresPerAu = 149'600'000;
+
 struct EquatorialPosition {
     double rightAscension = 0;  ///< 0 to 360.
     double declination = 0;

@@ -8,6 +8,9 @@ namespace orvantis {
 inline constexpr int minZoneOffsetHours = -11;
 inline constexpr int maxZoneOffsetHours = 12;
 
+/// The longest name for which the screens have room.
+inline constexpr int placeNameLength = 18;
+
 struct Observer {
     std::string placeName;
     float observerLatitude = 0;   ///< Degrees, positive to the north.

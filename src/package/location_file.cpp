@@ -57,7 +57,6 @@ std::vector<LocationRecord> sortedLocations(std::vector<LocationRecord> location
 }
 
 void moveObserver(Observer& observer, const LocationRecord& location) {
-    constexpr int placeNameLength = 18;
     observer.placeName = cutTo(location.name, placeNameLength);
     observer.observerLatitude = location.latitude;
     observer.observerLongitude = location.longitude;

@@ -17,4 +17,9 @@ void Machine::beep() {
     host.sound(800, std::chrono::milliseconds(250));
 }
 
+void Machine::showLoadingMessage() {
+    setMode(ScreenMode::text);
+    screen.text.write({1, 1}, "Lade Datei...", {});
+}
+
 }  // namespace orvantis

@@ -22,6 +22,9 @@ struct Machine {
 
     void beep();
 
+    /// What the screen shows while another program is started in place of this one.
+    void showLoadingMessage();
+
     Host& host;
     System& system;
     Screen screen;

@@ -23,7 +23,7 @@ ProgramEnd runSubprogram(Machine& machine, const std::function<std::string(Machi
         machine.setMode(ScreenMode::text);
         const std::string mainProgram = programFileName(machine.system, Program::main);
         if (machine.files.exists(mainProgram)) {
-            machine.screen.text.write({1, 1}, "Lade Datei...", {});
+            machine.showLoadingMessage();
             machine.input.pauseUntil(atOnce);  // the window may have been closed while an editor ran
             end.nextProgram = mainProgram;
         }

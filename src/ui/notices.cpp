@@ -45,9 +45,21 @@ void showMessageWindow(Desktop& desktop, std::string_view text) {
         desktop, {.text = line, .interior = {5, left, 7, textColumns - left}, .buttons = {closeWindowLabel}});
 }
 
+bool requireFile(Desktop& desktop, std::string_view name) {
+    const bool exists = desktop.machine.files.exists(name);
+    if (!exists) {
+        showMessageWindow(desktop, concat("Die Datei ", name, " wurde nicht gefunden !"));
+    }
+    return exists;
+}
+
 WaitWindow::WaitWindow(Desktop& desktop, WaitReason reason) : window_(desktop, {.interior = {4, 4, 6, 52}}) {
     window_.moveTextCursor({2, 1});
     window_.writeWindowText(TextStyle::centre, textOf(reason));
+}
+
+void WaitWindow::linger() const {
+    window_.desktop().machine.input.pauseTenths(5);
 }
 
 }  // namespace orvantis

@@ -1,13 +1,8 @@
 #!/usr/bin/env bash
 # terminal_host_test.sh <probe> <case>: drives the probe in a real terminal, which tmux provides.
 set -euo pipefail
-source "$(dirname "$0")/probe_helpers.sh"
+source "$(dirname "$0")/../support/real_hosts.sh"
 probe=$1
-cd "$(mktemp -d)"
-unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER TMUX
-
-terminal() { tmux -u -f /dev/null -S ./socket "$@"; }
-trap 'terminal kill-server 2>/dev/null || true; rm -r "$PWD"' EXIT
 
 fail() {
     echo "FAILED: $*"
@@ -16,7 +11,6 @@ fail() {
     exit 1
 }
 
-shows() { [[ $(terminal capture-pane -p -e) == *"$1"* ]]; }
 modes_are() { [[ $(terminal display -p '#{alternate_on}#{mouse_any_flag}#{cursor_flag}') == "$1" ]]; }
 shows_probe() { shows "╔═ Dämmerung ▲" && shows "Ende" && modes_are 110; }
 
@@ -27,8 +21,7 @@ start() {
     script session "trap : INT; stty -g >before
         LC_ALL=C TERM=$2 sh -c 'echo \$\$ >pid; exec \"\$0\" log' $(printf %q "$probe")
         status=\$?; stty -g >after; echo \"status \$status\"; read -r"
-    terminal set -s exit-empty off \; set -g status off \; set -g default-shell /bin/sh \; \
-        new-session -d -x 80 -y "$1" ./session
+    start_terminal "$1" ./session
     eventually log_ends_with "ready in a terminal"
 }
 

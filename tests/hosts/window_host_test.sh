@@ -2,17 +2,10 @@
 # window_host_test.sh <probe> <desktop> <case>: drives the probe in a real window, on an X server of its own.
 # The desktop has 1600 x 1200 pixels, so a new window has its corner at 160, 120.
 set -euo pipefail
-source "$(dirname "$0")/probe_helpers.sh"
+source "$(dirname "$0")/../support/real_hosts.sh"
 probe=$1
 desktop=$2
-cd "$(mktemp -d)"
-unset WAYLAND_DISPLAY SDL_VIDEODRIVER ORV_WINDOW XMODIFIERS
-export LC_ALL=C SDL_AUDIODRIVER=dummy
-trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -r "$PWD"' EXIT
-
-# SDL leaves a block of D-Bus's behind when it quits.
-echo leak:libdbus-1.so >known_leaks
-export LSAN_OPTIONS="suppressions=$PWD/known_leaks:print_suppressions=0"
+export LC_ALL=C
 
 fail() {
     echo "FAILED: $*"
@@ -24,17 +17,8 @@ fail() {
 events_end_with() { [[ $(grep -v ^move log | tr '\n' ,) == *"$1," ]]; }
 pixel_is() { [[ $("$desktop" pixel "$1" "$2") == "$3" ]]; }
 pointer_is_at() { [[ $(xdotool getmouselocation) == "x:$1 y:$2 "* ]]; }
-find_window() { window=$(xdotool search --onlyvisible --name '^ORVANTIS 4\.50$'); }
 is_hidden() { ! find_window; }
 geometry_is() { [[ $(xdotool getwindowgeometry "$window") == *"Position: $1 "*"Geometry: $2" ]]; }
-
-start_desktop() {
-    Xvfb -displayfd 3 -screen 0 "$1"x24 -nolisten tcp -noreset 3>display 2>/dev/null &
-    eventually test -s display
-    export DISPLAY=":$(<display)"
-    setxkbmap de
-    xdotool mousemove 0 0
-}
 
 # The pause is no wait for the probe: an Alt that comes together with the focus does not count as pressed.
 take_focus() {

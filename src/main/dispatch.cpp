@@ -1,0 +1,208 @@
+#include "main/dispatch.h"
+
+#include "dialogs/chart_dialogs.h"
+#include "dialogs/colour_dialogs.h"
+#include "dialogs/date_dialog.h"
+#include "dialogs/file_lists.h"
+#include "dialogs/location_dialogs.h"
+#include "dialogs/option_dialogs.h"
+#include "dialogs/table_dialogs.h"
+#include "main/julian_date_calculator.h"
+#include "main/main_menu.h"
+#include "main/month_calendar.h"
+#include "main/result_tables.h"
+#include "package/delta_t_file.h"
+#include "package/object_list_file.h"
+#include "text/strings.h"
+#include "ui/message_box.h"
+#include "ui/notices.h"
+#include "ui/online_help.h"
+#include "ui/status_row.h"
+#include "viewer/navigation.h"
+
+namespace orvantis {
+namespace {
+
+bool hasGraphics(const Session& session) {
+    return session.screenMode != ScreenMode::text;
+}
+
+Outcome refuse(Desktop& desktop) {
+    desktop.machine.beep();
+    return Stay{};
+}
+
+int ask(Desktop& desktop, const MessageBox& box) {
+    const GreyedHelpMark greyed(desktop);
+    return runMessageBox(desktop, box);
+}
+
+Outcome askWhetherToQuit(Desktop& desktop) {
+    constexpr int yes = 1;
+    const int answer = ask(desktop, {.text = std::string("Programmausführung beenden ?"_cp),
+                                     .interior = {12, 22, 14, 58},
+                                     .buttons = {"Ja", "Nein"}});
+    return answer == yes ? Outcome(Quit{}) : Stay{};
+}
+
+void showVersionWindow(Desktop& desktop) {
+    ask(desktop, {.text = concat("|", productName, "|Version 4.50.20_AT||",
+                                 "Der Sternenhimmel für jeden Ort und jede Zeit"_cp),
+                  .interior = {9, 15, 16, 66},
+                  .buttons = {closeWindowLabel}});
+}
+
+Outcome editFile(Desktop& desktop, FilePurpose purpose) {
+    const std::optional<std::string> name = chooseFileToEditOrStart(desktop, purpose);
+    const std::optional<EditorHandoff> handoff = name ? prepareEditorHandoff(desktop, *name) : std::nullopt;
+    return handoff ? Outcome(HandOver{Program::editorLauncher, handoff}) : Stay{};
+}
+
+Outcome askWhatToEdit(Desktop& desktop) {
+    constexpr int scripts = 1;
+    constexpr int tables = 2;
+    switch (ask(desktop,
+                {.text = std::string("Bitte wählen Sie eine Dateiart oder brechen Sie mit <ESC> ab !"_cp),
+                 .interior = {5, 5, 7, 75},
+                 .buttons = {"Präsentationen"_cp, "Tabellen", "ESC"}})) {
+        case scripts: return editFile(desktop, FilePurpose::editScript);
+        case tables: return editFile(desktop, FilePurpose::editTable);
+        default: return Stay{};
+    }
+}
+
+Outcome choosePresentation(Desktop& desktop) {
+    const std::optional<std::string> name = chooseFileToEditOrStart(desktop, FilePurpose::startScript);
+    return name ? Outcome(Present{*name}) : Stay{};
+}
+
+Outcome startPaletteEditor(Desktop& desktop) {
+    const std::string program = programFileName(desktop.machine.system, Program::paletteEditor);
+    return requireFile(desktop, program) ? Outcome(HandOver{Program::paletteEditor}) : Stay{};
+}
+
+void transformToEquinoxOfDate(Desktop& desktop, Session& session) {
+    const TimeScales time = session.timeScales();
+    if (hasGraphics(session) && time.date != session.catalogues.equinoxDate()) {
+        showStatusHelp(desktop, statusHelpOf(Command::equinox, session.screenMode));
+        const GreyedHelpMark greyed(desktop);
+        const WaitWindow wait(desktop, WaitReason::transforming);
+        session.catalogues.precessCatalogues(time);
+    }
+}
+
+void showWaitWindowBriefly(Desktop& desktop) {
+    const GreyedHelpMark greyed(desktop);
+    WaitWindow(desktop, WaitReason::computing).linger();
+}
+
+void takeSystemTime(Desktop& desktop, Session& session) {
+    session.instant = readClockAndDeltaT(desktop.machine, session.options.observer.zoneOffsetHours);
+    showWaitWindowBriefly(desktop);
+}
+
+void takeNextTwilightKind(Desktop& desktop, TwilightKind& kind) {
+    kind = cycled(kind, Direction::forward, TwilightKind::civil, TwilightKind::astronomical);
+    showWaitWindowBriefly(desktop);
+}
+
+void makeRiseSetTableIfListed(Desktop& desktop, const Session& session) {
+    if (requireFile(desktop, objectListFile)) {
+        makeRiseSetTable(desktop, session);
+    }
+}
+
+void choosePaletteOnVga(Desktop& desktop, Session& session) {
+    if (session.screenMode == ScreenMode::vga) {
+        choosePaletteFile(desktop, session.options.paletteFile);
+    }
+}
+
+/// Returns whether a chart was requested; never for a command that is not one of the chart dialogs.
+bool runChartDialog(Desktop& desktop, Session& session, Command command) {
+    ChartState& chart = session.options.chart;
+    const Body validPlanets = session.timeScales().validPlanets;
+    switch (command) {
+        case Command::dayAndNight: return chooseDayNightChart(desktop, chart, session.options.twilightKind);
+        case Command::equatorial360: return chooseEquatorialChart(desktop, chart, ChartKind::equatorial360);
+        case Command::equatorial180: return chooseEquatorialChart(desktop, chart, ChartKind::equatorial180);
+        case Command::equatorial90: return chooseEquatorialChart(desktop, chart, ChartKind::equatorial90);
+        case Command::horizontal360: return chooseHorizonChart(desktop, chart, ChartKind::horizontal360);
+        case Command::horizontal180: return chooseHorizonChart(desktop, chart, ChartKind::horizontal180);
+        case Command::horizontal60: return chooseHorizon60Chart(desktop, chart);
+        case Command::constellation:
+            return requireFile(desktop, constellationNamesFile) &&
+                   chooseConstellation(desktop, chart, session.catalogues);
+        case Command::solarSystem: return chooseSolarSystemView(desktop, chart, validPlanets);
+        case Command::body: return chooseBody(desktop, chart, validPlanets);
+        default: return false;
+    }
+}
+
+/// The commands after which the main screen simply comes back.
+void runOnTextLevel(Desktop& desktop, Session& session, Command command) {
+    Options& options = session.options;
+    switch (command) {
+        case Command::calendar: return showCalendar(desktop, session.timeScales().date);
+        case Command::julianDateCalculator: return showJulianDateCalculator(desktop);
+        case Command::equinox: return transformToEquinoxOfDate(desktop, session);
+        case Command::date: return editDateAndTime(desktop, session, TimeEntry::date);
+        case Command::zoneTime: return editDateAndTime(desktop, session, TimeEntry::zoneTime);
+        case Command::timeZone: return editDateAndTime(desktop, session, TimeEntry::zone);
+        case Command::dateAndTime: return editDateAndTime(desktop, session, TimeEntry::dateAndTime);
+        case Command::systemTime: return takeSystemTime(desktop, session);
+        case Command::chooseLocation: return chooseLocation(desktop, options.observer);
+        case Command::enterLocation: return enterNewLocation(desktop);
+        case Command::deleteLocation: return chooseLocationToDelete(desktop);
+        case Command::sortLocations: return sortLocationFile(desktop);
+        case Command::riseSetResults: return showResultTables(desktop, session, ResultTable::riseAndSet);
+        case Command::geocentricResults: return showResultTables(desktop, session, ResultTable::geocentric);
+        case Command::heliocentricResults:
+            return showResultTables(desktop, session, ResultTable::heliocentric);
+        case Command::physicalResults: return showResultTables(desktop, session, ResultTable::physical);
+        case Command::riseSetTable: return makeRiseSetTableIfListed(desktop, session);
+        case Command::ephemerisTable: return makeEphemerisTable(desktop, session);
+        case Command::mouseOptions: return editMouseOptions(desktop, options.mouseOptions);
+        case Command::twilight: return takeNextTwilightKind(desktop, options.twilightKind);
+        case Command::chartElements: return editChartElements(desktop, options.chartElements);
+        case Command::trailOptions: return editTrailOptions(desktop, options.trailOptions);
+        case Command::animationSteps: return editAnimationSteps(desktop, options.animationSteps);
+        case Command::chartColours: return editChartColours(desktop, options.chartColours);
+        case Command::starColours: return editStarColours(desktop, options.starColours);
+        case Command::bodyColours: return editBodyColours(desktop, options.bodyColours);
+        case Command::palette: return choosePaletteOnVga(desktop, session);
+        case Command::version: return showVersionWindow(desktop);
+        case Command::aboutDeltaT:
+        case Command::aboutWesternZones:
+        case Command::aboutEasternZones:
+        case Command::aboutColours: return showOnlineHelp(desktop);
+        default: return;
+    }
+}
+
+}  // namespace
+
+Outcome dispatch(Desktop& desktop, Session& session, Command command) {
+    showStatusHelp(desktop, statusHelpOf(command, session.screenMode));
+    const bool graphics = hasGraphics(session);
+    switch (command) {
+        case Command::editor:
+            return graphics ? askWhatToEdit(desktop) : editFile(desktop, FilePurpose::editTable);
+        case Command::graphicsLevel: return graphics ? ShowChart{} : refuse(desktop);
+        case Command::presentation: return graphics ? choosePresentation(desktop) : Stay{};
+        case Command::paletteEditor:
+            return session.screenMode == ScreenMode::vga ? startPaletteEditor(desktop) : refuse(desktop);
+        case Command::quit: return askWhetherToQuit(desktop);
+        default: break;
+    }
+    if (runChartDialog(desktop, session, command)) {
+        if (showsStars(session.options.chart.activeChart)) {
+            transformToEquinoxOfDate(desktop, session);
+        }
+        return ShowChart{};
+    }
+    runOnTextLevel(desktop, session, command);
+    return Stay{};
+}
+
+}  // namespace orvantis

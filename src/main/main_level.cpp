@@ -1,0 +1,68 @@
+#include "main/main_level.h"
+
+#include "main/hot_spots.h"
+#include "main/main_menu.h"
+#include "main/status_screen.h"
+#include "ui/menu_bar.h"
+#include "ui/status_row.h"
+#include "viewer/chart_viewer.h"
+#include "viewer/presentation.h"
+
+namespace orvantis {
+namespace {
+
+void drawMainScreen(Desktop& desktop, const MenuBar& menuBar, Session& session) {
+    menuBar.drawMenuBar();
+    drawStatusScreen(desktop.text(), session);
+    showFunctionKeyLine(desktop);
+}
+
+/// A click counts where the button is released.
+std::optional<Command> commandOfClick(Input& input, MouseButton button) {
+    input.waitForRelease(button);
+    return button == MouseButton::right ? Command::quit : commandAt(cellUnder(input.mousePosition()));
+}
+
+Command waitForCommand(Input& input, MenuBar& menuBar) {
+    while (true) {
+        const MenuInput read = menuBar.readKeyWithMenus();
+        if (const auto* choice = std::get_if<MenuChoice>(&read)) {
+            return static_cast<Command>(choice->id);
+        }
+        const auto& event = std::get<InputEvent>(read);
+        if (event.kind == InputEvent::Kind::press) {
+            if (const std::optional<Command> command = commandOfClick(input, event.button)) {
+                return *command;
+            }
+        }
+    }
+}
+
+void returnFromGraphics(Machine& machine) {
+    machine.setMode(ScreenMode::text);
+    machine.input.placeMouse({320, 100});
+}
+
+}  // namespace
+
+std::optional<HandOver> runMainLevel(Machine& machine, Session& session) {
+    Desktop desktop(machine, session.screenMode);
+    MenuBar menuBar(desktop, defineMainMenu(session.screenMode, machine.host.mousePresent()));
+    while (true) {
+        drawMainScreen(desktop, menuBar, session);
+        const Outcome outcome = dispatch(desktop, session, waitForCommand(machine.input, menuBar));
+        if (std::holds_alternative<ShowChart>(outcome)) {
+            runChartViewer(machine, session);
+            returnFromGraphics(machine);
+        } else if (const auto* present = std::get_if<Present>(&outcome)) {
+            runPresentation(machine, session, present->scriptName);
+            returnFromGraphics(machine);
+        } else if (const auto* handOver = std::get_if<HandOver>(&outcome)) {
+            return *handOver;
+        } else if (std::holds_alternative<Quit>(outcome)) {
+            return std::nullopt;
+        }
+    }
+}
+
+}  // namespace orvantis

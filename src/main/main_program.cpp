@@ -1,0 +1,96 @@
+#include "main/main_program.h"
+
+#include <cstdlib>
+#include <new>
+#include <optional>
+
+#include "main/fatal_error_screen.h"
+#include "main/main_level.h"
+#include "package/start_config_file.h"
+#include "text/code_page.h"
+#include "text/numbers.h"
+#include "text/strings.h"
+
+namespace orvantis {
+namespace {
+
+constexpr int leastFreeMemoryBytes = 108928;
+constexpr int leastDosVersion = 320;
+
+ProgramEnd refuseToStart(Machine& machine, std::string_view reason) {
+    machine.screen.text.write({1, 1}, reason, {});
+    machine.beep();
+    return {.exitStatus = EXIT_FAILURE, .diagnostic = toUtf8(reason)};
+}
+
+std::optional<ProgramEnd> checkMachine(Machine& machine) {
+    const MachineFacts facts = machine.system.facts();
+    if (facts.freeMemoryBytes < leastFreeMemoryBytes) {
+        constexpr auto reason = "Unzureichende Speicherkapazität im konventionellen Bereich ! "_cp;
+        // Black on black: the figure is for whoever is asked for help, not for the user.
+        machine.screen.text.write({1, 1 + lengthOf(reason)}, numberText(facts.freeMemoryBytes),
+                                  {Colour::black});
+        return refuseToStart(machine, reason);
+    }
+    if (facts.dosVersion < leastDosVersion) {
+        return refuseToStart(machine, "ORVANTIS erfordert MS-DOS ab Version 3.20 ! ");
+    }
+    return std::nullopt;
+}
+
+ScreenMode detectGraphicsMode(const Host& host) {
+    for (const ScreenMode mode : {ScreenMode::vga, ScreenMode::ega, ScreenMode::hercules, ScreenMode::cga}) {
+        if (host.supports(mode)) {
+            return mode;
+        }
+    }
+    return ScreenMode::text;
+}
+
+ProgramEnd shutDownProgram(Machine& machine, const Session& session) {
+    saveSessionOptions(machine, session);
+    machine.setMode(ScreenMode::text);
+    return {};
+}
+
+ProgramEnd handOver(Machine& machine, const Session& session, const HandOver& next) {
+    machine.showLoadingMessage();
+    saveSessionOptions(machine, session);
+    if (next.editorHandoff) {
+        saveEditorHandoff(machine, *next.editorHandoff);
+    }
+    return {.nextProgram = programFileName(machine.system, next.program)};
+}
+
+ProgramEnd runSession(Machine& machine, ScreenMode screenMode) {
+    Session session = loadStartData(machine, screenMode);
+    std::optional<HandOver> next;
+    try {
+        next = runMainLevel(machine, session);
+    } catch (const ShutdownRequest&) {
+        // Closing the window is as good as a confirmed quit.
+    }
+    return next ? handOver(machine, session, *next) : shutDownProgram(machine, session);
+}
+
+}  // namespace
+
+ProgramEnd runMainProgram(Machine& machine) {
+    machine.setMode(ScreenMode::text);
+    if (const std::optional<ProgramEnd> refusal = checkMachine(machine)) {
+        return *refusal;
+    }
+    ScreenMode screenMode = detectGraphicsMode(machine.host);
+    try {
+        screenMode = loadStartConfig(machine).value_or(screenMode);
+        return runSession(machine, screenMode);
+    } catch (const RuntimeError& error) {
+        return handleFatalError(machine, screenMode, error);
+    } catch (const std::bad_alloc& error) {
+        return handleFatalError(machine, screenMode, {ErrorNumber::outOfMemory, error.what()});
+    } catch (const std::exception& error) {
+        return handleFatalError(machine, screenMode, {ErrorNumber::internalError, error.what()});
+    }
+}
+
+}  // namespace orvantis

@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# real_programs_test.sh <package folder> <case>: the programs of the package hand over to each other,
+# in a real window and in a real terminal.
+set -euo pipefail
+source "$(dirname "$0")/../support/real_hosts.sh"
+package=$1
+export ORV_ROM="$PWD/my sky" VISUAL="$PWD/editor"
+
+fail() {
+    echo "FAILED: $*"
+    terminal capture-pane -p 2>/dev/null || true
+    exit 1
+}
+
+# The stand-in editor adds a line, in UTF-8.
+script editor 'echo "ÄSY-360 90" >>"$1"'
+ends_with_added_line() { tail -c 12 "$ORV_ROM/$1" | cmp -s - <(printf '\x8ESY-360 90\r\n'); }
+
+# A program's window can only be told from its predecessor's once the process has become that program.
+runs() { [[ $(readlink "/proc/$pid/exe") == */$1 ]] && find_window && xdotool windowfocus "$window" 2>/dev/null; }
+has_ended() { [[ ! -e /proc/$pid/exe ]]; }
+
+start_in_window() {
+    start_desktop 1280x1024
+    "$package/ORVANT.EXE" &
+    pid=$!
+    eventually runs AT_ORV_1.EXE
+}
+
+quit_in_window() {
+    eventually runs AT_ORV_1.EXE
+    xdotool key Escape Return
+    eventually has_ended
+    wait "$pid" || fail "status $?"
+}
+
+AScriptGoesToTheEditorAndTheMainProgramComesBack() {
+    start_in_window
+    xdotool key F2 Return Down Return
+    eventually ends_with_added_line DEMO_2.PRG
+    quit_in_window
+}
+
+APaletteGoesToItsEditorAndTheMainProgramComesBack() {
+    start_in_window
+    xdotool key F6
+    eventually runs AT_ORV_3.EXE
+    xdotool key F7 plus plus Escape j
+    eventually grep -q '^0,0,2.$' "$ORV_ROM/STANDARD.PAL"
+    quit_in_window
+}
+
+InATerminalATableIsPrintedWrittenAndEdited() {
+    mkdir bin
+    script bin/lp "cat >$(printf %q "$PWD/printed")"
+    script session "PATH=\$PWD/bin:\$PATH $(printf %q "$package/ORVANT.EXE"); echo status \$?; read -r"
+    start_terminal 25 ./session
+    eventually shows "BERLIN"
+
+    terminal send-keys M-t u Enter 1 Tab 3 M-1 Enter
+    eventually grep -qs "Objekt: Mond" printed
+    terminal send-keys M-t e 1 Tab 3 Enter F2
+    eventually ends_with_added_line MOND.EPH
+
+    eventually shows "F2=Editor"
+    terminal send-keys M-o d Enter
+    eventually shows "status 0"
+}
+
+"$2"

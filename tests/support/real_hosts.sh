@@ -1,0 +1,47 @@
+# For the scripts that drive a program on a real X server or in a real terminal. Each of them defines `fail`.
+# Sourcing this moves into a scratch folder, which goes at the end with all that was started.
+
+cd "$(mktemp -d)"
+trap 'terminal kill-server 2>/dev/null || true; kill $(jobs -p) 2>/dev/null || true; wait; rm -r "$PWD"' EXIT
+unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER ORV_WINDOW XMODIFIERS TMUX
+export SDL_AUDIODRIVER=dummy
+
+# SDL leaves a block of D-Bus's behind when it quits.
+echo leak:libdbus-1.so >known_leaks
+export LSAN_OPTIONS="suppressions=$PWD/known_leaks:print_suppressions=0"
+
+eventually() {
+    local deadline=$((SECONDS + 60))
+    until "$@"; do
+        ((SECONDS < deadline)) || fail "$*"
+        sleep 0.02
+    done
+}
+
+log_ends_with() { [[ -f log && $(tr '\n' , <log) == *"$1," ]]; }
+
+script() {
+    printf '#!/usr/bin/env bash\n%s\n' "$2" >"$1"
+    chmod +x "$1"
+}
+
+# start_desktop <width>x<height>
+start_desktop() {
+    Xvfb -displayfd 3 -screen 0 "$1"x24 -nolisten tcp -noreset 3>display 2>/dev/null &
+    eventually test -s display
+    export DISPLAY=":$(<display)"
+    setxkbmap de
+    xdotool mousemove 0 0
+}
+
+find_window() { window=$(xdotool search --onlyvisible --name '^ORVANTIS 4\.50$'); }
+
+terminal() { tmux -u -f /dev/null -S ./socket "$@"; }
+
+# start_terminal <rows> <command>
+start_terminal() {
+    terminal set -s exit-empty off \; set -g status off \; set -g default-shell /bin/sh \; \
+        new-session -d -x 80 -y "$1" "$2"
+}
+
+shows() { [[ $(terminal capture-pane -p -e) == *"$1"* ]]; }
