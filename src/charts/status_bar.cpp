@@ -125,8 +125,13 @@ void showBareBar(Canvas& canvas, const ChartColours& colours) {
 void drawScreenFrame(Canvas& canvas, const ChartColours& colours) {
     const WholeScreenClip clip(canvas);
     const Colour colour = guardedColour(canvas, colours.mainFrame);
-    canvas.drawRectangle(canvas.bounds(), colour);
-    canvas.drawRectangle(barArea(canvas.mode()), colour);
+    Rect frame = canvas.bounds();
+    if (canvas.mode() == ScreenMode::cga) {
+        // Its letters reach the very top, where a line would turn every T into an I.
+        --frame.top;
+    }
+    canvas.drawRectangle(frame, colour);
+    canvas.drawRectangle({frame.left, frame.top, frame.right, barArea(canvas.mode()).bottom}, colour);
 }
 
 }  // namespace orvantis
