@@ -22,10 +22,10 @@ bool hasMovingParts(ChartKind kind) {
 }
 
 /// Whether the next picture is drawn over the last one, so that the stars leave traces.
-bool keepsFrames(const Options& options, const DrawnChart& drawn) {
-    const ChartKind kind = options.chart.activeChart;
-    return drawn.animationRunning && !options.trailOptions.eraseFrames &&
-           (isHorizontal(kind) || kind == ChartKind::constellation);
+bool keepsFrames(const ChartContext& context, const DrawnChart& drawn) {
+    const ChartKind kind = context.options.chart.activeChart;
+    return drawn.animationRunning && !context.options.trailOptions.eraseFrames &&
+           drawn.contents == contentsOf(context) && (isHorizontal(kind) || kind == ChartKind::constellation);
 }
 
 void announceBuild(Canvas& canvas, const Session& session) {
@@ -88,8 +88,9 @@ void drawMovingPartsAndInfo(const ChartContext& context, const Session& session,
 }  // namespace
 
 void buildChart(Canvas& canvas, Session& session, DrawnChart& drawn) {
-    canvas.setClip(GraphicsGeometry(canvas.mode()).drawingArea());
-    if (keepsFrames(session.options, drawn)) {
+    const ChartContext context(canvas, session, drawn.objectPositionTable);
+    canvas.setClip(context.geometry.drawingArea());
+    if (keepsFrames(context, drawn)) {
         drawn.infoPanel.close(canvas);
     } else {
         clearChart(canvas, drawn);
@@ -98,7 +99,6 @@ void buildChart(Canvas& canvas, Session& session, DrawnChart& drawn) {
         announceBuild(canvas, session);
         drawn.summaryLine.clear();
     }
-    const ChartContext context(canvas, session, drawn.objectPositionTable);
     drawn.contents = contentsOf(context);
     drawStillParts(context, session);
     drawMovingPartsAndInfo(context, session, drawn);

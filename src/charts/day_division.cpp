@@ -1,7 +1,6 @@
 #include "charts/day_division.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "text/numbers.h"
 
@@ -26,14 +25,14 @@ DayDivision::Span::Span(const RiseSetTimes& times) : hasEvents(times.rise || tim
     length = minuteOf(set) - begin + (set < rise ? minutesPerDay : 0);
 }
 
-bool DayDivision::Span::contains(double minute) const {
-    return std::fmod(minute - begin + minutesPerDay, minutesPerDay) < length;
+bool DayDivision::Span::contains(int minute) const {
+    return (minute - begin + minutesPerDay) % minutesPerDay < length;
 }
 
 DayDivision::DayDivision(const RiseSetTimes& sun, const RiseSetTimes& twilight)
     : sun_(sun), twilight_(twilight) {}
 
-DayPart DayDivision::partAt(double minute) const {
+DayPart DayDivision::partAt(int minute) const {
     if (sun_.contains(minute)) {
         return DayPart::daylight;
     }
@@ -52,11 +51,11 @@ std::vector<int> DayDivision::boundaries() const {
 
 int DayDivision::twilightMinutes() const {
     const int sunless = minutesPerDay - sun_.length;
-    if (!sun_.hasEvents || !twilight_.hasEvents) {
-        return std::min(twilight_.length, sunless);
-    }
     const int morning = (sun_.begin - twilight_.begin + minutesPerDay) % minutesPerDay;
-    return std::min(2 * morning, sunless);
+    if (sun_.hasEvents && twilight_.hasEvents && 2 * morning <= sunless) {
+        return 2 * morning;
+    }
+    return std::clamp(twilight_.length - sun_.length, 0, sunless);
 }
 
 int DayDivision::minutesOf(DayPart part) const {

@@ -34,11 +34,6 @@ struct Dial {
         return clockPixel(geometry, centre, minute * degreesPerMinute, radius + beyondRim);
     }
 
-    double minuteAt(Point pixel) const {
-        return wrapDegrees(atan2Deg(pixel.x - centre.x, (centre.y - pixel.y) * geometry.pixelAspect)) /
-               degreesPerMinute;
-    }
-
     GraphicsGeometry geometry;
     double radius;
     Point centre;
@@ -57,16 +52,19 @@ Colour sectorColour(ScreenMode mode, DayPart part, Point pixel) {
 /// Each pixel of the disc is coloured for its own time of day, so a sector can be as thin as it likes.
 void drawSectors(Canvas& canvas, const Dial& dial, const DayDivision& day) {
     fillCircle(canvas, dial.centre, dial.radius, Colour::white);
-    const int reach = roundToInt(dial.radius);
-    const Rect box = intersection(
-        {dial.centre.x - reach, dial.centre.y - reach, dial.centre.x + reach, dial.centre.y + reach},
-        canvas.clip());
-    for (int y = box.top; y <= box.bottom; ++y) {
-        for (int x = box.left; x <= box.right; ++x) {
-            const Point pixel{x, y};
-            if (canvas.at(pixel) != Colour::black) {
-                canvas.setPixel(pixel, sectorColour(canvas.mode(), day.partAt(dial.minuteAt(pixel)), pixel));
-            }
+    const auto paint = [&](Point offset, int minute) {
+        const Point pixel = dial.centre + offset;
+        canvas.setPixel(pixel, sectorColour(canvas.mode(), day.partAt(minute), pixel));
+    };
+    const float aspect = dial.geometry.pixelAspect;
+    const int reach = roundToInt(dial.radius / aspect);
+    for (int y = -reach; y <= reach; ++y) {
+        const auto onDisc = [&](int x) { return canvas.at(dial.centre + Point{x, y}) != Colour::black; };
+        // The afternoon mirrors the morning, which saves half of the arc tangents.
+        for (int x = 0; onDisc(x); ++x) {
+            const int minute = static_cast<int>(atan2Deg(x, -y * aspect) / degreesPerMinute);
+            paint({-x, y}, minutesPerDay - 1 - minute);
+            paint({x, y}, minute);
         }
     }
 }
