@@ -67,7 +67,8 @@ char bestMatch(const Shapes& shapes, const Pixels& lit) {
         }
     }
     // The screen's frame runs along the cell's upper and lower edge, unlike the full-width bar of a "T".
-    const Pixels withinFrame = lit & ~shapes.edges;
+    // Only a whole line counts: in the smallest cells the upper edge also holds the dots of the umlauts.
+    const Pixels withinFrame = offLines | (lit & ~shapes.edges);
     // The fewest pixels left unexplained decide, and then the fewest that a glyph takes from the lines.
     char best = ' ';
     std::pair<std::size_t, std::size_t> bestCost{offLines.count(), 0};
