@@ -4,6 +4,7 @@
 
 #include "chart_rig.h"
 #include "charts/highlight.h"
+#include "charts/status_bar.h"
 #include "charts/title_picture.h"
 #include "support/stored_picture.h"
 
@@ -123,6 +124,8 @@ TEST(Charts, LookAsTheyDid) {
         rig.build();
         if (picture.kind == ChartKind::titlePicture) {
             drawTitlePicture(rig.canvas, rig.options.chartColours);
+        } else {
+            drawStatusBar(rig.canvas, rig.options.chartColours);
         }
         EXPECT_TRUE(matchesStoredPicture(rig.pc.machine.screen, picture.name));
     }
