@@ -13,7 +13,7 @@ FindsAFreshPackageWhole() {
     ./PRUEFEN.EXE | tee report
     expect_line 'Das Softwarepaket ORVANTIS 4.50.20_AT wird überprüft...'
     expect_line 'ORVANT.EXE\tKein Anhalt für Veränderungen...'
-    expect_line "  Geprüfte Dateien: \t $(grep -c "Kein Anhalt" report)"
+    expect_line '  Geprüfte Dateien: \t 25'
     expect_line '  Fehlende Dateien:\t 0'
     expect_line 'Veränderte Dateien:\t 0'
 }
