@@ -8,8 +8,8 @@
 
 namespace orvantis {
 
-struct WholeProgram : testing::Test {
-    WholeProgram() { pc.system.installPackage(); }
+struct InstalledProgram {
+    InstalledProgram() { pc.system.installPackage(); }
 
     void start() {
         pc.start([this] { end = runMainProgram(pc.machine); });
@@ -38,5 +38,7 @@ struct WholeProgram : testing::Test {
     ScriptedPc pc;
     std::map<std::string, std::string>& files = pc.system.disk.contents;
 };
+
+struct WholeProgram : testing::Test, InstalledProgram {};
 
 }  // namespace orvantis

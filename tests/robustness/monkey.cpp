@@ -1,0 +1,143 @@
+#include "monkey.h"
+
+#include <array>
+
+#include "text/code_page.h"
+#include "text/strings.h"
+
+namespace orvantis {
+namespace {
+
+using namespace std::chrono_literals;
+using enum Key;
+
+/// With little patience the monkey types ahead into pauses; with much, it watches an animation.
+constexpr auto patiences = std::to_array<Duration>({0ms, 10ms, 10ms, 30ms, 30ms, 100ms, 100ms, 600ms});
+
+constexpr std::array textKeys{enter, enter, enter, tab,    tab,       tab,     shiftTab, space,
+                              up,    down,  down,  down,   left,      right,   pageUp,   pageDown,
+                              home,  end,   del,   insert, backspace, ctrlEnd, f1,       escape};
+constexpr std::array graphicsKeys{enter, enter, escape, escape, escape, tab, up, down, down, left,
+                                  right, right, f1,     f5,     f6,     f7,  f8, f9,   f10};
+constexpr std::string_view graphicsLetters = "++--**/TCSFIMJN";
+
+// The limits of the fields, their neighbours, and what no field expects.
+constexpr std::array numbers{"0",    "1",     "-1",       "0.1",  "5",         "10",       "12",  "-11",
+                             "30",   "60",    "88",       "89.9", "90",        "-90",      "180", "-180",
+                             "359",  "360",   "365",      "999",  "-0",        ".",        "1e9", "1e-9",
+                             "1e99", "32768", "99999999", "-0.5", "5373484.4", "2299160.5"};
+constexpr std::array datesAndTimes{"01.01.-4712", "31.12.-501",  "29.02.0",     "04.10.1582",  "10.10.1582",
+                                   "31.12.1849",  "31.12.+2150", "31.12.+4499", "31.12.+9999", "00:00:00",
+                                   "23:59:59",    "24:00:00",    "12:00",       "23:59"};
+constexpr std::array names{"Orion", "uma", "Großer Bär", "Oktant", "BERLIN", " ", "\"", "a,b|c"};
+
+}  // namespace
+
+void Monkey::makeGesture() {
+    pc_.patience = oneOf(patiences);
+    if (pc_.host.hasMouse && below(4) == 0) {
+        useMouse();
+    } else if (pc_.machine.screen.text.cursor() && below(3) == 0) {
+        fillField();
+    } else if (inTextMode() && below(10) == 0) {
+        holdAlt();
+    } else {
+        useKeyboard();
+    }
+}
+
+void Monkey::useKeyboard() {
+    const Key key = below(10) == 0 ? keyOf(static_cast<char>(1 + below(255))) : likelyKey();
+    for (int repeats = below(12) == 0 ? below(20) : 0; repeats >= 0; --repeats) {
+        press(key);
+    }
+    if (key == f8) {
+        fillField();
+    }
+}
+
+Key Monkey::likelyKey() {
+    if (inTextMode()) {
+        return below(12) == 0 ? keyOf(oneOf(std::string_view("+-"))) : oneOf(textKeys);
+    }
+    return below(2) == 0 ? keyOf(oneOf(graphicsLetters)) : oneOf(graphicsKeys);
+}
+
+void Monkey::press(Key key) {
+    ++eventCount_;
+    pc_.press(key);
+}
+
+void Monkey::holdAlt() {
+    using Kind = InputEvent::Kind;
+    pc_.send({.kind = Kind::altDown});
+    for (int count = below(3); count > 0; --count) {
+        press(altKey(oneOf(std::string_view("ABCDEFGHIJKLMNOPQRSTUVWXYZ123"))));
+    }
+    pc_.send({.kind = below(8) == 0 ? Kind::altLost : Kind::altUp});
+}
+
+/// Goes on through the fields that follow, since a dialog is accepted only when all of them are right.
+void Monkey::fillField() {
+    for (int fields = 1 + below(3); fields > 0; --fields) {
+        press(home);
+        press(ctrlEnd);
+        for (const char character : toCodePage(fieldText())) {
+            press(keyOf(character));
+        }
+        press(fields > 1 ? tab : enter);
+    }
+}
+
+std::string Monkey::fieldText() {
+    switch (below(6)) {
+        case 0: return oneOf(datesAndTimes);
+        case 1: return oneOf(names);
+        case 2:
+        case 3: return oneOf(numbers);
+        default: return std::to_string(below(oneOf(std::array{4, 12, 90})));
+    }
+}
+
+void Monkey::useMouse() {
+    const MouseButton button = below(12) == 0 ? MouseButton::right : MouseButton::left;
+    ++eventCount_;
+    pc_.mouseDown(below(4) == 0 ? anyPoint() : pointOnSomething(), button);
+    if (below(5) == 0) {
+        pc_.moveMouse(anyPoint());
+        if (below(3) == 0) {
+            press(likelyKey());
+        }
+    }
+    // The screen may have a smaller mode by now, and a host reports no position off the screen.
+    const ModeGeometry screen = geometryOf(pc_.machine.screen.mode());
+    const Point position = pc_.machine.input.mousePosition();
+    pc_.mouseUp({std::min(position.x, screen.width - 1), std::min(position.y, screen.height - 1)}, button);
+}
+
+Point Monkey::anyPoint() {
+    const ModeGeometry screen = geometryOf(pc_.machine.screen.mode());
+    return {below(screen.width), below(screen.height)};
+}
+
+Point Monkey::pointOnSomething() {
+    Point point = anyPoint();
+    for (int tries = 2000; tries > 0 && !looksLikeSomething(point); --tries) {
+        point = anyPoint();
+    }
+    return point;
+}
+
+/// A character; or a lone dot, since an object answers only to a click on its very pixel.
+bool Monkey::looksLikeSomething(Point point) const {
+    const Screen& screen = pc_.machine.screen;
+    if (inTextMode()) {
+        return screen.text.at(cellUnder(point)).character != ' ';
+    }
+    const Colour colour = screen.canvas.at(point);
+    return colour != Colour::black &&
+           std::ranges::none_of(std::array<Point, 4>{{{1, 0}, {-1, 0}, {0, 1}, {0, -1}}},
+                                [&](Point step) { return screen.canvas.at(point + step) == colour; });
+}
+
+}  // namespace orvantis
