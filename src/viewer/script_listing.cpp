@@ -14,8 +14,7 @@ void ScriptListing::replaceScript() const {
     constexpr std::string_view extension = ".STX";
     const std::string listingPath =
         concat(cutTo(scriptPath_, lengthOf(scriptPath_) - lengthOf(extension)), extension);
-    files_.write(listingPath, joinLines(lines_));
-    files_.rename(listingPath, scriptPath_);
+    files_.replace(scriptPath_, joinLines(lines_), listingPath);
 }
 
 std::string faultyLine(std::string_view command, std::string_view message) {

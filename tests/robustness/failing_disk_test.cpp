@@ -57,7 +57,7 @@ const std::vector<Saving> savings{
     {"RewritingAScript", "A.PRG",
      [](auto& user) {
          changeAnOption(user);
-         user.files["A.PRG"] = "ort berlin\r\nunsinn\r\n";
+         user.files["A.PRG"] = "ort berlin\r\nunsinn\r\n" + std::string(1000, '-');
          user.choose('G', 'P');
      },
      pressEnter},

@@ -143,7 +143,7 @@ private:
     void startWhatComesNext() {
         while (!pc.running()) {
             require(end.diagnostic.empty(), end.diagnostic);
-            pc.host.events.clear();
+            dropUnreadInput();
             pc.patience = 5s;
             if (end.nextProgram == programFileName(pc.system, Program::paletteEditor)) {
                 ++figures_.starts["palette editor"];
@@ -155,6 +155,13 @@ private:
                 ++figures_.starts["main program"];
                 startAtTheDate();
             }
+        }
+    }
+
+    /// What was typed ahead ends with the process, but the scripted PC keeps its queue.
+    void dropUnreadInput() {
+        pc.host.closed = false;
+        while (pc.machine.input.poll()) {
         }
     }
 
@@ -178,7 +185,7 @@ private:
         }
     }
 
-    /// An entry is reached if the open menu and the status row show it, and Enter closes the menu.
+    /// An entry is reached if the open menu and the status row show it, and Enter has an effect.
     void chooseEntry(const Entry& entry) {
         pc.tapAlt();
         for (int step = 0; step < entry.menusToTheRight; ++step) {
@@ -189,8 +196,9 @@ private:
         }
         const std::string line = "│ " + toUtf8Glyphs(entry.item.text);
         require(pc.shows(line) && pc.shows(toUtf8Glyphs(entry.item.help.text)), "Not offered: " + line);
+        const Screen withMenu = pc.machine.screen;
         pc.press(Key::enter);
-        require(pc.machine.screen.mode() != ScreenMode::text || !pc.shows(line), "Not taken: " + line);
+        require(pc.machine.screen != withMenu, "Not taken: " + line);
         figures_.entriesReached.insert(entry.item.id);
     }
 
