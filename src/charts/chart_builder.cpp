@@ -43,12 +43,12 @@ DayEvents computeDayEvents(Session& session, const TimeScales& time) {
 }
 
 void buildConstellationChart(const ChartContext& context, ChartState& chart) {
-    const auto stars = selectConstellationStars(context.catalogues, chart.chartOrigin);
-    chart.chartLimit = static_cast<int>(stars.size());
+    const auto constellationStarTable = selectConstellationStars(context.catalogues, chart.chartOrigin);
+    chart.chartLimit = static_cast<int>(constellationStarTable.size());
     if (chart.chartCentreStar < 1 || chart.chartCentreStar > chart.chartLimit) {
         chart.chartCentreStar = 1;
     }
-    drawConstellationChart(context, stars);
+    drawConstellationChart(context, constellationStarTable);
 }
 
 void drawStillParts(const ChartContext& context, Session& session) {

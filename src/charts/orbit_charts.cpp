@@ -20,6 +20,10 @@ constexpr int moonRadius = 8;
 constexpr int moonChartRimKm = 500'000;
 constexpr double kmPerAu = 149'600'000;
 
+/// How many pixels left of the middle the labels of the distance circles begin.
+constexpr int auLabelLeft = 23;
+constexpr int kmLabelLeft = 27;
+
 /// Within six degrees of new, the small Moon is drawn without a crescent.
 constexpr double thinnestSmallCrescent = 6.0 / 180;
 
@@ -34,12 +38,12 @@ void drawRimAndEquinoxLine(const ChartContext& context) {
     context.canvas.write({row, 72}, " FP ", sunColour);
 }
 
-void drawDistanceCircle(const ChartContext& context, int tenthsOfRadius, std::string_view label) {
+void drawDistanceCircle(const ChartContext& context, int tenthsOfRadius, std::string_view label,
+                        int labelLeft) {
     const GraphicsGeometry& geometry = context.geometry;
     drawCircle(context.canvas, geometry.chartCentre(), geometry.chartRadius * tenthsOfRadius / 10.0,
                context.colourOf(&ChartColours::grid));
-    const Point offset{-lengthOf(label) * vectorTextPitch / 2,
-                       -8 - geometry.graphicsHeight * tenthsOfRadius / 20};
+    const Point offset{-labelLeft, -8 - geometry.graphicsHeight * tenthsOfRadius / 20};
     context.drawLabel(label, geometry.chartCentre() + offset, &ChartColours::grid);
 }
 
@@ -88,7 +92,7 @@ void drawSolarSystemChart(const ChartContext& context) {
     if (context.options.chartElements.grid) {
         for (int tenths = 1; tenths <= 9; ++tenths) {
             drawDistanceCircle(context, tenths,
-                               distanceLabel(context.options.chart.solarSystemView(), tenths));
+                               distanceLabel(context.options.chart.solarSystemView(), tenths), auLabelLeft);
         }
     }
     fillCircle(context.canvas, context.geometry.chartCentre(), sunRadius, sunColour);
@@ -118,7 +122,8 @@ void drawEarthMoonChart(const ChartContext& context) {
     drawRimAndEquinoxLine(context);
     if (context.options.chartElements.grid) {
         for (int tenths = 2; tenths <= 9; ++tenths) {
-            drawDistanceCircle(context, tenths, concat(std::to_string(moonChartRimKm / 10 * tenths), " KM"));
+            drawDistanceCircle(context, tenths, concat(std::to_string(moonChartRimKm / 10 * tenths), " KM"),
+                               kmLabelLeft);
         }
     }
     fillCircle(context.canvas, context.geometry.chartCentre(), earthRadius, context.colourOf(Body::earth));

@@ -152,14 +152,15 @@ void drawHorizontalChart(const ChartContext& context) {
     drawFixedObjects(context, sky);
 }
 
-void drawConstellationChart(const ChartContext& context, const std::vector<StarTableRecord>& stars) {
-    if (stars.empty()) {
+void drawConstellationChart(const ChartContext& context,
+                            const std::vector<StarTableRecord>& constellationStarTable) {
+    if (constellationStarTable.empty()) {
         return;
     }
     const ChartState& chart = context.options.chart;
     const double centuries = chart.chartCenturyOffset;
-    const SkyProjection sky(context.geometry, placeAfter(stars[chart.chartCentreStar - 1], centuries),
-                            chart.chartScale);
+    const StarTableRecord& centreStar = constellationStarTable[chart.chartCentreStar - 1];
+    const SkyProjection sky(context.geometry, placeAfter(centreStar, centuries), chart.chartScale);
     const auto draw = [&](const StarTableRecord& star) {
         drawStar(context, star, sky.project(placeAfter(star, centuries)));
     };
@@ -170,7 +171,7 @@ void drawConstellationChart(const ChartContext& context, const std::vector<StarT
         draw(context.catalogues.star(segment.firstStar));
         draw(context.catalogues.star(segment.secondStar));
     }
-    std::ranges::for_each(stars, draw);
+    std::ranges::for_each(constellationStarTable, draw);
     drawBayerLetters(context, catalogueStarCount);
 }
 

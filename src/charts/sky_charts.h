@@ -12,7 +12,8 @@ MovingParts placeEquatorialParts(const ChartContext& context);
 
 void drawHorizontalChart(const ChartContext& context);
 
-/// `stars` are the constellation's, and `chartCentreStar` must be one of them if there are any.
-void drawConstellationChart(const ChartContext& context, const std::vector<StarTableRecord>& stars);
+/// `chartCentreStar` must be one of the table's stars if there are any.
+void drawConstellationChart(const ChartContext& context,
+                            const std::vector<StarTableRecord>& constellationStarTable);
 
 }  // namespace orvantis

@@ -127,7 +127,7 @@ void drawScreenFrame(Canvas& canvas, const ChartColours& colours) {
     const Colour colour = guardedColour(canvas, colours.mainFrame);
     Rect frame = canvas.bounds();
     if (canvas.mode() == ScreenMode::cga) {
-        // Its letters reach the very top, where a line would turn every T into an I.
+        // Its letters reach the very top, where a line would swallow the top bars of F, T, 5 and 7.
         --frame.top;
     }
     canvas.drawRectangle(frame, colour);

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <random>
+#include <span>
 
 #include "charts/graphics_screen.h"
 #include "charts/status_bar.h"
