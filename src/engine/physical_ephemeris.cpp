@@ -103,9 +103,12 @@ PhysicalEphemeris computeIllumination(Body body, const BodyTables& bodies) {
 void addRotation(PhysicalEphemeris& view, Body body, const EquatorialPosition& place,
                  const TimeScales& time) {
     const Globe& globe = globes[body];
-    view.poleRightAscension = globe.poleRightAscension.at(time.centuriesJ2000);
-    view.poleDeclination = globe.poleDeclination.at(time.centuriesJ2000);
-    const EquatorialPosition pole{view.poleRightAscension, view.poleDeclination};
+    const EquatorialPosition pole{globe.poleRightAscension.at(time.centuriesJ2000),
+                                  globe.poleDeclination.at(time.centuriesJ2000), 1};
+    // In far centuries the steady drift carries Saturn's pole below 0 h and over the celestial pole.
+    const auto poleInRange = cartesianToPolar<EquatorialPosition>(polarToCartesian(pole));
+    view.poleRightAscension = poleInRange.rightAscension;
+    view.poleDeclination = poleInRange.declination;
     const Bearing axis = bearingOf(pole, place);
     view.axisAngle = axis.positionAngle;
     view.earthDeclination = axis.separation - 90;

@@ -91,6 +91,14 @@ TEST(PhysicalEphemeris, FarYearsEndWithMars) {
     }
 }
 
+TEST(PhysicalEphemeris, SaturnsPoleKeepsWithinTheRangesOfTheCoordinates) {
+    // Its steady drift gives -76.7 degrees of right ascension in -500, and 153.3 and +93.19 in 4400.
+    EXPECT_NEAR(physicalTableOn({1, 1, -500})[Body::saturn].poleRightAscension, 283.3, 0.1);
+    const PhysicalEphemeris late = physicalTableOn({1, 1, 4400})[Body::saturn];
+    EXPECT_NEAR(late.poleRightAscension, 333.3, 0.1);
+    EXPECT_NEAR(late.poleDeclination, 86.81, 0.01);
+}
+
 // The figures are from the worked examples of Meeus, Astronomical Algorithms, chapters 29, 41 to 43, 45
 // and 48.
 TEST(PhysicalEphemeris, AgreesWithPublishedFigures) {
