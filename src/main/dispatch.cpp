@@ -84,7 +84,7 @@ Outcome startPaletteEditor(Desktop& desktop) {
 void transformToEquinoxOfDate(Desktop& desktop, Session& session) {
     const TimeScales time = session.timeScales();
     if (hasGraphics(session) && time.date != session.catalogues.equinoxDate()) {
-        showStatusHelp(desktop, statusHelpOf(Command::equinox, session.screenMode));
+        showStatusHelp(desktop, statusHelpOf(MenuCommand::equinox, session.screenMode));
         const GreyedHelpMark greyed(desktop);
         const WaitWindow wait(desktop, WaitReason::transforming);
         session.catalogues.precessCatalogues(time);
@@ -119,87 +119,91 @@ void choosePaletteOnVga(Desktop& desktop, Session& session) {
 }
 
 /// Returns whether a chart was requested; never for a command that is not one of the chart dialogs.
-bool runChartDialog(Desktop& desktop, Session& session, Command command) {
+bool runChartDialog(Desktop& desktop, Session& session, MenuCommand command) {
     ChartState& chart = session.options.chart;
     const Body validPlanets = session.timeScales().validPlanets;
     switch (command) {
-        case Command::dayAndNight: return chooseDayNightChart(desktop, chart, session.options.twilightKind);
-        case Command::equatorial360: return chooseEquatorialChart(desktop, chart, ChartKind::equatorial360);
-        case Command::equatorial180: return chooseEquatorialChart(desktop, chart, ChartKind::equatorial180);
-        case Command::equatorial90: return chooseEquatorialChart(desktop, chart, ChartKind::equatorial90);
-        case Command::horizontal360: return chooseHorizonChart(desktop, chart, ChartKind::horizontal360);
-        case Command::horizontal180: return chooseHorizonChart(desktop, chart, ChartKind::horizontal180);
-        case Command::horizontal60: return chooseHorizon60Chart(desktop, chart);
-        case Command::constellation:
+        case MenuCommand::dayAndNight:
+            return chooseDayNightChart(desktop, chart, session.options.twilightKind);
+        case MenuCommand::equatorial360:
+            return chooseEquatorialChart(desktop, chart, ChartKind::equatorial360);
+        case MenuCommand::equatorial180:
+            return chooseEquatorialChart(desktop, chart, ChartKind::equatorial180);
+        case MenuCommand::equatorial90: return chooseEquatorialChart(desktop, chart, ChartKind::equatorial90);
+        case MenuCommand::horizontal360: return chooseHorizonChart(desktop, chart, ChartKind::horizontal360);
+        case MenuCommand::horizontal180: return chooseHorizonChart(desktop, chart, ChartKind::horizontal180);
+        case MenuCommand::horizontal60: return chooseHorizon60Chart(desktop, chart);
+        case MenuCommand::constellation:
             return requireFile(desktop, constellationNamesFile) &&
                    chooseConstellation(desktop, chart, session.catalogues);
-        case Command::solarSystem: return chooseSolarSystemView(desktop, chart, validPlanets);
-        case Command::body: return chooseBody(desktop, chart, validPlanets);
+        case MenuCommand::solarSystem: return chooseSolarSystemView(desktop, chart, validPlanets);
+        case MenuCommand::body: return chooseBody(desktop, chart, validPlanets);
         default: return false;
     }
 }
 
 /// The commands after which the main screen simply comes back.
-void runOnTextLevel(Desktop& desktop, Session& session, Command command) {
+void runOnTextLevel(Desktop& desktop, Session& session, MenuCommand command) {
     Options& options = session.options;
     switch (command) {
-        case Command::calendar: return showCalendar(desktop, session.timeScales().date);
-        case Command::julianDateCalculator: return showJulianDateCalculator(desktop);
-        case Command::equinox: return transformToEquinoxOfDate(desktop, session);
-        case Command::date: return editDateAndTime(desktop, session, TimeEntry::date);
-        case Command::zoneTime: return editDateAndTime(desktop, session, TimeEntry::zoneTime);
-        case Command::timeZone: return editDateAndTime(desktop, session, TimeEntry::zone);
-        case Command::dateAndTime: return editDateAndTime(desktop, session, TimeEntry::dateAndTime);
-        case Command::systemTime: return takeSystemTime(desktop, session);
-        case Command::chooseLocation: return chooseLocation(desktop, options.observer);
-        case Command::enterLocation: return enterNewLocation(desktop);
-        case Command::deleteLocation: return chooseLocationToDelete(desktop);
-        case Command::sortLocations: return sortLocationFile(desktop);
-        case Command::riseSetResults: return showResultTables(desktop, session, ResultTable::riseAndSet);
-        case Command::geocentricResults: return showResultTables(desktop, session, ResultTable::geocentric);
-        case Command::heliocentricResults:
+        case MenuCommand::calendar: return showCalendar(desktop, session.timeScales().date);
+        case MenuCommand::julianDateCalculator: return showJulianDateCalculator(desktop);
+        case MenuCommand::equinox: return transformToEquinoxOfDate(desktop, session);
+        case MenuCommand::date: return editDateAndTime(desktop, session, TimeEntry::date);
+        case MenuCommand::zoneTime: return editDateAndTime(desktop, session, TimeEntry::zoneTime);
+        case MenuCommand::timeZone: return editDateAndTime(desktop, session, TimeEntry::zone);
+        case MenuCommand::dateAndTime: return editDateAndTime(desktop, session, TimeEntry::dateAndTime);
+        case MenuCommand::systemTime: return takeSystemTime(desktop, session);
+        case MenuCommand::chooseLocation: return chooseLocation(desktop, options.observer);
+        case MenuCommand::enterLocation: return enterNewLocation(desktop);
+        case MenuCommand::deleteLocation: return chooseLocationToDelete(desktop);
+        case MenuCommand::sortLocations: return sortLocationFile(desktop);
+        case MenuCommand::riseSetResults: return showResultTables(desktop, session, ResultTable::riseAndSet);
+        case MenuCommand::geocentricResults:
+            return showResultTables(desktop, session, ResultTable::geocentric);
+        case MenuCommand::heliocentricResults:
             return showResultTables(desktop, session, ResultTable::heliocentric);
-        case Command::physicalResults: return showResultTables(desktop, session, ResultTable::physical);
-        case Command::riseSetTable: return makeRiseSetTableIfListed(desktop, session);
-        case Command::ephemerisTable: return makeEphemerisTable(desktop, session);
-        case Command::mouseOptions: return editMouseOptions(desktop, options.mouseOptions);
-        case Command::twilight: return takeNextTwilightKind(desktop, options.twilightKind);
-        case Command::chartElements: return editChartElements(desktop, options.chartElements);
-        case Command::trailOptions: return editTrailOptions(desktop, options.trailOptions);
-        case Command::animationSteps: return editAnimationSteps(desktop, options.animationSteps);
-        case Command::chartColours: return editChartColours(desktop, options.chartColours);
-        case Command::starColours: return editStarColours(desktop, options.starColours);
-        case Command::bodyColours: return editBodyColours(desktop, options.bodyColours);
-        case Command::palette: return choosePaletteOnVga(desktop, session);
-        case Command::version: return showVersionWindow(desktop);
-        case Command::aboutDeltaT:
-        case Command::aboutWesternZones:
-        case Command::aboutEasternZones:
-        case Command::aboutColours: return showOnlineHelp(desktop);
+        case MenuCommand::physicalResults: return showResultTables(desktop, session, ResultTable::physical);
+        case MenuCommand::riseSetTable: return makeRiseSetTableIfListed(desktop, session);
+        case MenuCommand::ephemerisTable: return makeEphemerisTable(desktop, session);
+        case MenuCommand::mouseOptions: return editMouseOptions(desktop, options.mouseOptions);
+        case MenuCommand::twilight: return takeNextTwilightKind(desktop, options.twilightKind);
+        case MenuCommand::chartElements: return editChartElements(desktop, options.chartElements);
+        case MenuCommand::trailOptions: return editTrailOptions(desktop, options.trailOptions);
+        case MenuCommand::animationSteps: return editAnimationSteps(desktop, options.animationSteps);
+        case MenuCommand::chartColours: return editChartColours(desktop, options.chartColours);
+        case MenuCommand::starColours: return editStarColours(desktop, options.starColours);
+        case MenuCommand::bodyColours: return editBodyColours(desktop, options.bodyColours);
+        case MenuCommand::palette: return choosePaletteOnVga(desktop, session);
+        case MenuCommand::version: return showVersionWindow(desktop);
+        case MenuCommand::aboutDeltaT:
+        case MenuCommand::aboutWesternZones:
+        case MenuCommand::aboutEasternZones:
+        case MenuCommand::aboutColours: return showOnlineHelp(desktop);
         default: return;
     }
 }
 
 }  // namespace
 
-Outcome dispatch(Desktop& desktop, Session& session, Command command) {
+Outcome dispatch(Desktop& desktop, Session& session, MenuCommand command) {
     showStatusHelp(desktop, statusHelpOf(command, session.screenMode));
     const bool graphics = hasGraphics(session);
     switch (command) {
-        case Command::editor:
+        case MenuCommand::editor:
             return graphics ? askWhatToEdit(desktop) : editFile(desktop, FilePurpose::editTable);
-        case Command::graphicsLevel: return graphics ? ShowChart{} : refuse(desktop);
-        case Command::presentation: return graphics ? choosePresentation(desktop) : Stay{};
-        case Command::paletteEditor:
+        case MenuCommand::graphicsLevel: return graphics ? ShowChartNow{} : refuse(desktop);
+        case MenuCommand::presentation: return graphics ? choosePresentation(desktop) : Stay{};
+        case MenuCommand::paletteEditor:
             return session.screenMode == ScreenMode::vga ? startPaletteEditor(desktop) : refuse(desktop);
-        case Command::quit: return askWhetherToQuit(desktop);
+        case MenuCommand::quit: return askWhetherToQuit(desktop);
         default: break;
     }
     if (runChartDialog(desktop, session, command)) {
         if (showsStars(session.options.chart.activeChart)) {
             transformToEquinoxOfDate(desktop, session);
         }
-        return ShowChart{};
+        return ShowChartNow{};
     }
     runOnTextLevel(desktop, session, command);
     return Stay{};

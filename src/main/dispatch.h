@@ -5,7 +5,7 @@
 #include <string>
 #include <variant>
 
-#include "main/command.h"
+#include "main/menu_command.h"
 #include "package/data_directory.h"
 #include "package/editor_handoff.h"
 #include "package/session.h"
@@ -14,7 +14,7 @@
 namespace orvantis {
 
 struct Stay {};
-struct ShowChart {};
+struct ShowChartNow {};
 struct Quit {};
 
 struct Present {
@@ -27,9 +27,9 @@ struct HandOver {
 };
 
 /// What is left for the main loop to do after a command.
-using Outcome = std::variant<Stay, ShowChart, Present, HandOver, Quit>;
+using Outcome = std::variant<Stay, ShowChartNow, Present, HandOver, Quit>;
 
 /// A hot spot can ask for what the machine cannot serve; that does nothing, or beeps.
-Outcome dispatch(Desktop& desktop, Session& session, Command command);
+Outcome dispatch(Desktop& desktop, Session& session, MenuCommand command);
 
 }  // namespace orvantis

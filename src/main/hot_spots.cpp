@@ -10,7 +10,7 @@ namespace {
 
 struct HotSpot {
     TextRect area;
-    Command command;
+    MenuCommand command;
 };
 
 constexpr TextRect functionKey(int firstColumn, int lastColumn) {
@@ -19,24 +19,24 @@ constexpr TextRect functionKey(int firstColumn, int lastColumn) {
 
 /// The first that matches counts: the presentation field lies within the active chart's box.
 constexpr std::array<HotSpot, 13> hotSpots{{
-    {placeBox, Command::chooseLocation},
-    {dateBox, Command::date},
-    {timeBox, Command::zoneTime},
-    {equinoxBox, Command::equinox},
-    {presentationField, Command::presentation},
-    {activeChartBox, Command::graphicsLevel},
-    {paletteBox, Command::palette},
-    {twilightBox, Command::twilight},
-    {functionKey(13, 23), Command::editor},
-    {functionKey(24, 39), Command::graphicsLevel},
-    {functionKey(40, 52), Command::calendar},
-    {functionKey(53, 67), Command::systemTime},
-    {functionKey(68, 80), Command::paletteEditor},
+    {placeBox, MenuCommand::chooseLocation},
+    {dateBox, MenuCommand::date},
+    {timeBox, MenuCommand::zoneTime},
+    {equinoxBox, MenuCommand::equinox},
+    {presentationField, MenuCommand::presentation},
+    {activeChartBox, MenuCommand::graphicsLevel},
+    {paletteBox, MenuCommand::palette},
+    {twilightBox, MenuCommand::twilight},
+    {functionKey(13, 23), MenuCommand::editor},
+    {functionKey(24, 39), MenuCommand::graphicsLevel},
+    {functionKey(40, 52), MenuCommand::calendar},
+    {functionKey(53, 67), MenuCommand::systemTime},
+    {functionKey(68, 80), MenuCommand::paletteEditor},
 }};
 
 }  // namespace
 
-std::optional<Command> commandAt(TextPos cell) {
+std::optional<MenuCommand> commandAt(TextPos cell) {
     for (const HotSpot& spot : hotSpots) {
         if (spot.area.contains(cell)) {
             return spot.command;

@@ -3,12 +3,12 @@
 
 #include <optional>
 
-#include "main/command.h"
+#include "main/menu_command.h"
 #include "platform/geometry.h"
 
 namespace orvantis {
 
 /// A hot spot works even if the menu has disabled its entry.
-std::optional<Command> commandAt(TextPos cell);
+std::optional<MenuCommand> commandAt(TextPos cell);
 
 }  // namespace orvantis

@@ -11,27 +11,27 @@
 namespace orvantis {
 namespace {
 
-void drawMainScreen(Desktop& desktop, const MenuBar& menuBar, Session& session) {
+void rebuildMainLevel(Desktop& desktop, const MenuBar& menuBar, Session& session) {
     menuBar.drawMenuBar();
-    drawStatusScreen(desktop.text(), session);
+    drawMainScreen(desktop.text(), session);
     showFunctionKeyLine(desktop);
 }
 
 /// A click counts where the button is released.
-std::optional<Command> commandOfClick(Input& input, MouseButton button) {
+std::optional<MenuCommand> commandOfClick(Input& input, MouseButton button) {
     input.waitForRelease(button);
-    return button == MouseButton::right ? Command::quit : commandAt(cellUnder(input.mousePosition()));
+    return button == MouseButton::right ? MenuCommand::quit : commandAt(cellUnder(input.mousePosition()));
 }
 
-Command waitForCommand(Input& input, MenuBar& menuBar) {
+MenuCommand waitForCommand(Input& input, MenuBar& menuBar) {
     while (true) {
         const MenuInput read = menuBar.readKeyWithMenus();
         if (const auto* choice = std::get_if<MenuChoice>(&read)) {
-            return static_cast<Command>(choice->id);
+            return static_cast<MenuCommand>(choice->id);
         }
         const auto& event = std::get<InputEvent>(read);
         if (event.kind == InputEvent::Kind::press) {
-            if (const std::optional<Command> command = commandOfClick(input, event.button)) {
+            if (const std::optional<MenuCommand> command = commandOfClick(input, event.button)) {
                 return *command;
             }
         }
@@ -39,8 +39,9 @@ Command waitForCommand(Input& input, MenuBar& menuBar) {
 }
 
 void returnFromGraphics(Machine& machine) {
+    constexpr Point middleOfScreen{320, 100};
     machine.setMode(ScreenMode::text);
-    machine.input.placeMouse({320, 100});
+    machine.input.placeMouse(middleOfScreen);
 }
 
 }  // namespace
@@ -49,9 +50,9 @@ std::optional<HandOver> runMainLevel(Machine& machine, Session& session) {
     Desktop desktop(machine, session.screenMode);
     MenuBar menuBar(desktop, defineMainMenu(session.screenMode, machine.host.mousePresent()));
     while (true) {
-        drawMainScreen(desktop, menuBar, session);
+        rebuildMainLevel(desktop, menuBar, session);
         const Outcome outcome = dispatch(desktop, session, waitForCommand(machine.input, menuBar));
-        if (std::holds_alternative<ShowChart>(outcome)) {
+        if (std::holds_alternative<ShowChartNow>(outcome)) {
             runChartViewer(machine, session);
             returnFromGraphics(machine);
         } else if (const auto* present = std::get_if<Present>(&outcome)) {

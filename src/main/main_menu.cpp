@@ -9,7 +9,7 @@ namespace orvantis {
 namespace {
 
 struct Entry {
-    Command command{};
+    MenuCommand command{};
     std::string_view text;
     char hotKey = 0;
     StatusHelp help;
@@ -25,127 +25,127 @@ constexpr auto showsHorizontalSky = "Stellt den Sternenhimmel im Horizontalsyste
 
 // clang-format off
 constexpr std::array orvantisEntries{
-    Entry{Command::editor, "Editor          F2", 'E',
+    Entry{MenuCommand::editor, "Editor          F2", 'E',
           {"Editiert Präsentationsdateien und Ephemeridentabellen."_cp, 1}, ScreenMode::text, Key::f2},
-    Entry{Command::graphicsLevel, "Grafikebene     F3", 'G',
+    Entry{MenuCommand::graphicsLevel, "Grafikebene     F3", 'G',
           {"Schaltet in den Grafikmodus und stellt die aktive Grafik dar.", 2}, ScreenMode::cga, Key::f3},
     separator,
-    Entry{Command::calendar, "Kalender        F4", 'K',
+    Entry{MenuCommand::calendar, "Kalender        F4", 'K',
           {"Erstellt einen Monatskalender für den gewählten Zeitpunkt."_cp, 3}, ScreenMode::text, Key::f4},
-    Entry{Command::julianDateCalculator, "Zeitrechnung", 'i',
+    Entry{MenuCommand::julianDateCalculator, "Zeitrechnung", 'i',
           {"Wandelt ein Julianisches Datum in das Format TT.MM.±JJJJ um."_cp, 4}},
     separator,
-    Entry{Command::equinox, "Äquinoktium"_cp, 'q',
+    Entry{MenuCommand::equinox, "Äquinoktium"_cp, 'q',
           {"Transformiert Äquatorialkoordinaten in das Äquinoktium des Datums."_cp, 5}, ScreenMode::cga},
     separator,
-    Entry{Command::quit, "DOS-Ebene      ESC", 'D',
+    Entry{MenuCommand::quit, "DOS-Ebene      ESC", 'D',
           {"Beendet die Programmausführung von ORVANTIS."_cp, 6}, ScreenMode::text, Key::escape},
 };
 
 constexpr std::array timeEntries{
-    Entry{Command::date, "Datum", 'D', {changesTime, 7}},
-    Entry{Command::zoneTime, "Zonenzeit", 'Z', {changesTime, 7}},
-    Entry{Command::timeZone, "Zeitzone", 'e', {changesTime, 7}},
-    Entry{Command::dateAndTime, "Datum und Zeit", 'a', {changesTime, 7}},
+    Entry{MenuCommand::date, "Datum", 'D', {changesTime, 7}},
+    Entry{MenuCommand::zoneTime, "Zonenzeit", 'Z', {changesTime, 7}},
+    Entry{MenuCommand::timeZone, "Zeitzone", 'e', {changesTime, 7}},
+    Entry{MenuCommand::dateAndTime, "Datum und Zeit", 'a', {changesTime, 7}},
     separator,
-    Entry{Command::systemTime, "Systemzeit       F5", 'S',
+    Entry{MenuCommand::systemTime, "Systemzeit       F5", 'S',
           {"Liest die Systemuhr und setzt Datum und Zonenzeit.", 8}, ScreenMode::text, Key::f5},
 };
 
 constexpr std::array locationEntries{
-    Entry{Command::chooseLocation, "Standort auswählen"_cp, 'S',
+    Entry{MenuCommand::chooseLocation, "Standort auswählen"_cp, 'S',
           {"Wählt einen geografischen Ort aus dem Datenbestand aus."_cp, 9}},
-    Entry{Command::enterLocation, "Standort aufnehmen", 't',
+    Entry{MenuCommand::enterLocation, "Standort aufnehmen", 't',
           {"Nimmt einen geografischen Ort neu in den Datenbestand auf.", 10}},
-    Entry{Command::deleteLocation, "Standort löschen"_cp, 'a',
+    Entry{MenuCommand::deleteLocation, "Standort löschen"_cp, 'a',
           {"Entfernt einen geografischen Ort aus dem Datenbestand.", 11}},
     separator,
-    Entry{Command::sortLocations, "Datenbestand sortieren", 'D',
+    Entry{MenuCommand::sortLocations, "Datenbestand sortieren", 'D',
           {"Sortiert den Datenbestand der Datei ORTE.DAT aufsteigend.", 12}},
 };
 
 constexpr std::array chartEntries{
-    Entry{Command::dayAndNight, "Tag und Nacht", 'T',
+    Entry{MenuCommand::dayAndNight, "Tag und Nacht", 'T',
           {"Stellt Tages- und Nachtstunden grafisch dar.", 13}},
     separator,
-    Entry{Command::equatorial360, "Äquatorialsystem 360°"_cp, 'q', {showsEquatorialSky, 14}},
-    Entry{Command::equatorial180, "Äquatorialsystem 180°"_cp, 'u', {showsEquatorialSky, 15}},
-    Entry{Command::equatorial90, "Äquatorialsystem  90°"_cp, 'a', {showsEquatorialSky, 16}},
+    Entry{MenuCommand::equatorial360, "Äquatorialsystem 360°"_cp, 'q', {showsEquatorialSky, 14}},
+    Entry{MenuCommand::equatorial180, "Äquatorialsystem 180°"_cp, 'u', {showsEquatorialSky, 15}},
+    Entry{MenuCommand::equatorial90, "Äquatorialsystem  90°"_cp, 'a', {showsEquatorialSky, 16}},
     separator,
-    Entry{Command::horizontal360, "Horizontalsystem 360°"_cp, 'H', {showsHorizontalSky, 17}},
-    Entry{Command::horizontal180, "Horizontalsystem 180°"_cp, 'o', {showsHorizontalSky, 18}},
-    Entry{Command::horizontal60, "Horizontalsystem  60°"_cp, 'r', {showsHorizontalSky, 19}},
+    Entry{MenuCommand::horizontal360, "Horizontalsystem 360°"_cp, 'H', {showsHorizontalSky, 17}},
+    Entry{MenuCommand::horizontal180, "Horizontalsystem 180°"_cp, 'o', {showsHorizontalSky, 18}},
+    Entry{MenuCommand::horizontal60, "Horizontalsystem  60°"_cp, 'r', {showsHorizontalSky, 19}},
     separator,
-    Entry{Command::constellation, "Sternbilder", 'S',
+    Entry{MenuCommand::constellation, "Sternbilder", 'S',
           {"Ermöglicht die Darstellung einzelner Sterbilder."_cp, 20}},
     separator,
-    Entry{Command::solarSystem, "Sonnensystem", 'n',
+    Entry{MenuCommand::solarSystem, "Sonnensystem", 'n',
           {"Ermöglicht die Darstellung unseres Sonnenystems."_cp, 21}},
-    Entry{Command::body, "Himmelskörper"_cp, 'i',
+    Entry{MenuCommand::body, "Himmelskörper"_cp, 'i',
           {"Stellt einzelne Objekte unseres Sonnensystems grafisch dar.", 22}},
     separator,
-    Entry{Command::presentation, "Präsentation"_cp, 'P',
+    Entry{MenuCommand::presentation, "Präsentation"_cp, 'P',
           {"Startet eine bereits programmierte Präsentationsdatei."_cp, 23}},
 };
 
 constexpr std::array tableEntries{
-    Entry{Command::riseSetResults, "Auf- und Untergangszeiten ∙"_cp, 'A',
+    Entry{MenuCommand::riseSetResults, "Auf- und Untergangszeiten ∙"_cp, 'A',
           {"Tabelliert Auf- und Untergangszeiten (Sonne, Mond, Planeten).", 24}},
     separator,
-    Entry{Command::geocentricResults, "Geozentrische Koordinaten", 'G',
+    Entry{MenuCommand::geocentricResults, "Geozentrische Koordinaten", 'G',
           {"Tabelliert geozentrische Koordinaten (Sonne, Mond, Planeten).", 25}},
-    Entry{Command::heliocentricResults, "Heliozentrische Koordinaten", 'H',
+    Entry{MenuCommand::heliocentricResults, "Heliozentrische Koordinaten", 'H',
           {"Tabelliert heliozentrische Koordinaten (Sonne, Mond, Planeten).", 26}},
-    Entry{Command::physicalResults, "Kartografische Koordinaten", 'K',
+    Entry{MenuCommand::physicalResults, "Kartografische Koordinaten", 'K',
           {"Tabelliert kartografische Koordinaten (Sonne, Mond, Planeten).", 27}},
     separator,
-    Entry{Command::riseSetTable, "AUZ-Tabellen              ∙"_cp, 'U',
+    Entry{MenuCommand::riseSetTable, "AUZ-Tabellen              ∙"_cp, 'U',
           {"Generiert AUZ-Tabellen auszuwählender Himmelskörper."_cp, 28}},
     separator,
-    Entry{Command::ephemerisTable, "Ephemeridentabellen", 'E',
+    Entry{MenuCommand::ephemerisTable, "Ephemeridentabellen", 'E',
           {"Generiert Ephemeridentabellen auszuwählender Himmelskörper."_cp, 29}},
 };
 
 constexpr std::array optionEntries{
-    Entry{Command::mouseOptions, "Maus", 'M',
+    Entry{MenuCommand::mouseOptions, "Maus", 'M',
           {"Bestimmt Cursor und Sensitivität der Maussteuerung."_cp, 30}, ScreenMode::cga},
     separator,
-    Entry{Command::twilight, "Dämmerung"_cp, 'D',
+    Entry{MenuCommand::twilight, "Dämmerung"_cp, 'D',
           {"Wechselt bürgerliche, nautische und astronomische Dämmerung."_cp, 31}},
     separator,
-    Entry{Command::chartElements, "Grafik", 'G',
+    Entry{MenuCommand::chartElements, "Grafik", 'G',
           {"Ermöglicht die Gestaltung der grafischen Darstellung."_cp, 32}, ScreenMode::cga},
-    Entry{Command::trailOptions, "Animation I", 'A',
+    Entry{MenuCommand::trailOptions, "Animation I", 'A',
           {"Bestimmt Bahnspuren und Art der Horizontalsystemanimation.", 33}, ScreenMode::cga},
-    Entry{Command::animationSteps, "Animation II", 'n',
+    Entry{MenuCommand::animationSteps, "Animation II", 'n',
           {"Legt Werte der Zeitsprungweiten und Länge der Pause fest."_cp, 34}, ScreenMode::cga},
     separator,
-    Entry{Command::chartColours, "Farbattribute I", 'F',
+    Entry{MenuCommand::chartColours, "Farbattribute I", 'F',
           {"Verändert die Farbattribute der grafischen Darstellung."_cp, 35}, ScreenMode::ega},
-    Entry{Command::starColours, "Farbattribute II", 'r',
+    Entry{MenuCommand::starColours, "Farbattribute II", 'r',
           {"Verändert die Farbattribute der Fixsterne (Spektralklassen)."_cp, 36}, ScreenMode::ega},
-    Entry{Command::bodyColours, "Farbattribute III", 'b',
+    Entry{MenuCommand::bodyColours, "Farbattribute III", 'b',
           {"Verändert die Farbattribute für Sonne, Mond und Planeten."_cp, 37}, ScreenMode::ega},
     separator,
-    Entry{Command::palette, "Farbpaletten", 'p',
+    Entry{MenuCommand::palette, "Farbpaletten", 'p',
           {"Aktiviert eine bereits definierte Farbpalette.", 38}, ScreenMode::vga},
     separator,
-    Entry{Command::paletteEditor, "Paletteneditor     F6", 'l',
+    Entry{MenuCommand::paletteEditor, "Paletteneditor     F6", 'l',
           {"Ermöglicht Änderung der aktiven Farbpalette."_cp, 39}, ScreenMode::vga, Key::f6},
 };
 
 constexpr std::array informationEntries{
-    Entry{Command::version, "Version", 'V',
+    Entry{MenuCommand::version, "Version", 'V',
           {"Gibt Informationen zur vorliegenden Programmversion.", noHelpTopic}},
     separator,
-    Entry{Command::aboutDeltaT, "TDT - UT", 'T',
+    Entry{MenuCommand::aboutDeltaT, "TDT - UT", 'T',
           {"Informiert über die Differenz TDT - UT (Dynamische Zeit)."_cp, 40}},
-    Entry{Command::aboutWesternZones, "Zeitzonen I", 'Z',
+    Entry{MenuCommand::aboutWesternZones, "Zeitzonen I", 'Z',
           {"Tabelliert die unterstützten, westlichen Zeitzonen."_cp, 41}},
-    Entry{Command::aboutEasternZones, "Zeitzonen II", 'e',
+    Entry{MenuCommand::aboutEasternZones, "Zeitzonen II", 'e',
           {"Tabelliert die unterstützten, östlichen Zeitzonen."_cp, 42}},
     separator,
-    Entry{Command::aboutColours, "Farbattribute", 'F',
+    Entry{MenuCommand::aboutColours, "Farbattribute", 'F',
           {"Gibt Informationen zu den 16 Farbattributen (EGA, VGA).", 43}},
 };
 // clang-format on
@@ -169,7 +169,7 @@ constexpr std::array<MenuDefinition, 7> menuDefinitions{{
 StatusHelp helpOf(const Entry& entry, ScreenMode screenMode) {
     const int topic = entry.help.helpTopic;
     if (screenMode >= entry.leastMode) {
-        const bool editsTablesOnly = entry.command == Command::editor && screenMode == ScreenMode::text;
+        const bool editsTablesOnly = entry.command == MenuCommand::editor && screenMode == ScreenMode::text;
         return {editsTablesOnly ? "Editiert Ephemeridentabellen." : entry.help.text, topic};
     }
     switch (entry.leastMode) {
@@ -181,7 +181,7 @@ StatusHelp helpOf(const Entry& entry, ScreenMode screenMode) {
 
 MenuItem menuItemOf(const Entry& entry, ScreenMode screenMode, bool mousePresent) {
     const bool enabled =
-        screenMode >= entry.leastMode && (mousePresent || entry.command != Command::mouseOptions);
+        screenMode >= entry.leastMode && (mousePresent || entry.command != MenuCommand::mouseOptions);
     return {.id = static_cast<int>(entry.command),
             .text = entry.text,
             .hotKeyPos = static_cast<int>(entry.text.find(entry.hotKey) + 1),
@@ -203,7 +203,7 @@ std::vector<Menu> defineMainMenu(ScreenMode screenMode, bool mousePresent) {
     return menus;
 }
 
-StatusHelp statusHelpOf(Command command, ScreenMode screenMode) {
+StatusHelp statusHelpOf(MenuCommand command, ScreenMode screenMode) {
     for (const MenuDefinition& definition : menuDefinitions) {
         for (const Entry& entry : definition.entries) {
             if (entry.command == command) {

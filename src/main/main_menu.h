@@ -3,15 +3,15 @@
 
 #include <vector>
 
-#include "main/command.h"
+#include "main/menu_command.h"
 #include "ui/menu.h"
 
 namespace orvantis {
 
-/// What the machine cannot serve is disabled. An entry's id is its Command.
+/// What the machine cannot serve is disabled. An entry's id is its MenuCommand.
 std::vector<Menu> defineMainMenu(ScreenMode screenMode, bool mousePresent);
 
 /// The entry's description, or a note on the graphics adapter that it would need.
-StatusHelp statusHelpOf(Command command, ScreenMode screenMode);
+StatusHelp statusHelpOf(MenuCommand command, ScreenMode screenMode);
 
 }  // namespace orvantis

@@ -115,13 +115,15 @@ int monthAfterKey(Key key, int month, CalendarDate activeDate) {
 
 void showCalendar(Desktop& desktop, CalendarDate activeDate) {
     const HiddenMouseCursor hidden(desktop.machine.screen);
-    int month = 0;
-    for (Key key = Key::enter; key != Key::escape; key = readToolKey(desktop.machine.input)) {
-        if (key == Key::f1) {
-            showToolHelp(desktop, "Kalender", helpLines);
-        }
-        month = std::clamp(monthAfterKey(key, month, activeDate), 0, lastMonth);
+    int month = monthOf(activeDate);
+    while (true) {
+        month = std::clamp(month, 0, lastMonth);
         drawMonth(desktop, month, activeDate);
+        const std::optional<Key> key = readToolKey(desktop, "Kalender", helpLines);
+        if (!key) {
+            return;
+        }
+        month = monthAfterKey(*key, month, activeDate);
     }
 }
 

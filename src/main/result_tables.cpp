@@ -49,6 +49,10 @@ struct Page {
     }
 };
 
+int rowOf(Body body) {
+    return firstRow + static_cast<int>(bodyIndex(body));
+}
+
 std::string_view titleOf(ResultTable kind) {
     switch (kind) {
         case ResultTable::riseAndSet: return "Auf- und Untergangszeiten";
@@ -68,7 +72,8 @@ void drawPlaceAndTime(const Page& page, const Observer& observer, const TimeScal
     page.label({6, 3}, "Geogr. Länge"_cp);
     page.value({6, 21}, longitudeText(observer));
     page.label({4, 44}, "Datum");
-    page.value({4, 64}, concat(shortWeekdayName(time.date), "  ", dateString(time.date)));
+    // The zone's date, because the clock below it and the rise and set times belong to that day.
+    page.value({4, 64}, concat(shortWeekdayName(time.zoneDate), "  ", dateString(time.zoneDate)));
     page.label({5, 44}, "Jul. Datum");
     page.value({5, 65}, julianDateText(time.currentJulianDate));
     page.label({6, 44}, "Uhrzeit");
@@ -84,7 +89,7 @@ void drawRiseAndSet(const Page& page, Session& session, const TimeScales& time) 
         if (body == Body::earth) {
             continue;
         }
-        const int row = firstRow + static_cast<int>(bodyIndex(body)) + (body > Body::sun ? 1 : 0);
+        const int row = body > Body::sun ? rowOf(body) + 1 : rowOf(body);  // the planets stand apart
         const RiseSetTimes times = session.riseSetTable.times(body, time, session.options.observer);
         page.label({row, nameColumn}, bodyName(body));
         page.value({row, 35}, times.riseText() + " Uhr");
@@ -102,7 +107,7 @@ void drawPositionHeads(const Page& page, std::string_view longitude, std::string
 
 void drawPositionRow(const Page& page, Body body, std::string_view longitude, double latitude,
                      double distance) {
-    const int row = firstRow + static_cast<int>(bodyIndex(body));
+    const int row = rowOf(body);
     page.label({row, nameColumn}, bodyName(body));
     page.value({row, 22}, longitude);
     page.number({row, 37}, "+##.##", latitude);
@@ -149,17 +154,17 @@ void drawPhysicalColumn(const Page& page, int col, Body body, const PhysicalEphe
     }
 }
 
-void drawPhysical(const Page& page, const PhysicalEphemerisTable& table, Body validPlanets) {
+void drawPhysical(const Page& page, const PhysicalEphemerisTable& physicalEphemerisTable, Body validPlanets) {
     page.head(11, "MOND   SONNE    MER    VEN    MAR    JUP    SAT    URA    NEP    PLU");
     int row = firstRow;
     for (const std::string_view name : physicalRowNames) {
         page.label({row++, 3}, name);
     }
-    drawPhysicalColumn(page, 9, Body::moon, table[Body::moon]);
+    drawPhysicalColumn(page, 9, Body::moon, physicalEphemerisTable[Body::moon]);
     int col = 17;
     for (const Body body : validBodies(validPlanets)) {
         if (body != Body::moon && body != Body::earth) {
-            drawPhysicalColumn(page, col, body, table[body]);
+            drawPhysicalColumn(page, col, body, physicalEphemerisTable[body]);
             col += 7;
         }
     }
@@ -186,10 +191,7 @@ void drawTable(const Page& page, Session& session, ResultTable kind) {
 void showResultTables(Desktop& desktop, Session& session, ResultTable kind) {
     const HiddenMouseCursor hidden(desktop.machine.screen);
     drawTable({desktop.text(), desktop.screenMode}, session, kind);
-    for (Key key = Key::none; key != Key::escape; key = readToolKey(desktop.machine.input)) {
-        if (key == Key::f1) {
-            showToolHelp(desktop, "Tabellen", helpLines);
-        }
+    while (readToolKey(desktop, "Tabellen", helpLines)) {
     }
 }
 

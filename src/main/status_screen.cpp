@@ -117,21 +117,25 @@ std::vector<Value> valuesOf(Session& session, const TimeScales& time) {
     };
 }
 
-}  // namespace
-
-void drawStatusScreen(TextScreen& screen, Session& session) {
+void drawStatusScreen(TextScreen& screen, Session& session, Colour back) {
     const bool inColour = hasColourText(session.screenMode);
-    const Colour back = inColour ? Colour::blue : Colour::black;
     const TextColours frameColours{inColour ? Colour::cyan : Colour::lightGrey, back};
     const TextColours valueColours{inColour ? Colour::lightGrey : Colour::white, back};
     const TimeScales time = session.timeScales();
 
-    screen.clear({Colour::white, back}, {2, 1, textRows - 1, textColumns});
     drawBoxes(screen, session, time, frameColours);
     drawLabels(screen, session.options, frameColours);
     for (const auto& [at, text] : valuesOf(session, time)) {
         screen.write(at, text, valueColours);
     }
+}
+
+}  // namespace
+
+void drawMainScreen(TextScreen& screen, Session& session) {
+    const Colour back = hasColourText(session.screenMode) ? Colour::blue : Colour::black;
+    screen.clear({Colour::white, back}, {2, 1, textRows - 1, textColumns});
+    drawStatusScreen(screen, session, back);
 }
 
 }  // namespace orvantis

@@ -19,6 +19,6 @@ inline constexpr TextRect moonBox{10, 59, 16, 79};
 inline constexpr TextRect twilightBox{17, 59, 23, 79};
 
 /// Fills the rows between the menu bar and the status row.
-void drawStatusScreen(TextScreen& screen, Session& session);
+void drawMainScreen(TextScreen& screen, Session& session);
 
 }  // namespace orvantis

@@ -36,10 +36,15 @@ void showToolHelp(Desktop& desktop, std::string_view title, std::span<const std:
     desktop.machine.input.waitForRelease(MouseButton::right);
 }
 
-Key readToolKey(Input& input) {
+std::optional<Key> readToolKey(Desktop& desktop, std::string_view helpTitle,
+                               std::span<const std::string_view> helpLines) {
+    Input& input = desktop.machine.input;
     const InputEvent event = input.waitForKeyOrPress();
     input.waitForRelease(MouseButton::right);
-    return event.isEscape() ? Key::escape : event.key;
+    if (event.key == Key::f1) {
+        showToolHelp(desktop, helpTitle, helpLines);
+    }
+    return event.isEscape() ? std::nullopt : std::optional(event.key);
 }
 
 }  // namespace orvantis

@@ -1,6 +1,7 @@
 // What the full-screen tools share: the calendar, the Julian-date calculator and the result tables.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -20,7 +21,8 @@ void drawToolHeading(TextScreen& screen, std::string_view title, int lastColumn)
 /// Shows a title and up to eleven lines in a frame until a key or a mouse button is pressed.
 void showToolHelp(Desktop& desktop, std::string_view title, std::span<const std::string_view> lines);
 
-/// Waits for a key. The right mouse button counts as Esc once it is released.
-Key readToolKey(Input& input);
+/// Waits for a key, and answers F1 with the help. Returns nothing for Esc or the right mouse button.
+std::optional<Key> readToolKey(Desktop& desktop, std::string_view helpTitle,
+                               std::span<const std::string_view> helpLines);
 
 }  // namespace orvantis

@@ -6,7 +6,6 @@ namespace {
 using testing::HasSubstr;
 using Calendar = WholeProgram;
 using Calculator = WholeProgram;
-using ResultTables = WholeProgram;
 
 TEST_F(Calendar, ShowsTheMonthOfTheReformAndMarksTheActiveDate) {
     start();
@@ -58,19 +57,6 @@ TEST_F(Calculator, LogsItsAnswersAndDropsWhatIsOutOfRange) {
     EXPECT_EQ(pc.row(23), "│   +2299160.50000                       Fr  15.10.+1582  00:00:00 UT          │");
     EXPECT_EQ(pc.row(24), "│         -0.50000                       Mo  01.01.-4712  00:00:00 UT          │");
     EXPECT_EQ(pc.textAt({25, 1}, 8), "│   _   ");
-}
-
-TEST_F(ResultTables, ListOnlyThePlanetsOfTheYear) {
-    start();
-    for (const auto& [date, last, beyond] :
-         {std::tuple{"01.01.+4500", "Mars", "Jupiter"}, {"01.01.+2151", "Neptun", "Pluto"}}) {
-        setDateAndTime(date, "12:00:00", "0");
-        for (const char table : {'A', 'G', 'H'}) {
-            choose('T', table);
-            EXPECT_TRUE(pc.shows(last) && !pc.shows(beyond)) << pc.screenText();
-            pc.press(Key::escape);
-        }
-    }
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 
 namespace orvantis {
 
-enum class Command {
+enum class MenuCommand {
     editor = 1,
     graphicsLevel,
     calendar,
