@@ -75,7 +75,7 @@ std::optional<std::string> chooseFileToEditOrStart(Desktop& desktop, FilePurpose
                     purpose == FilePurpose::startScript ? "Starten" : "Bearbeiten", names);
 }
 
-std::optional<EditorHandoff> prepareEditorHandoff(Desktop& desktop, std::string_view fileName) {
+std::optional<EditorHandoffFile> prepareEditorHandoff(Desktop& desktop, std::string_view fileName) {
     const Machine& machine = desktop.machine;
     const std::string editorPath = loadEditorHandoff(machine).editorPath;
     if (!findEditor(machine, editorPath)) {
@@ -83,7 +83,7 @@ std::optional<EditorHandoff> prepareEditorHandoff(Desktop& desktop, std::string_
         showMessageWindow(desktop, concat(" Editor nicht gefunden; bitte ", setting, " ändern ! "_cp));
         return std::nullopt;
     }
-    return EditorHandoff{.editorPath = editorPath, .filePath = dataPath(machine.system, fileName)};
+    return EditorHandoffFile{.editorPath = editorPath, .filePath = dataPath(machine.system, fileName)};
 }
 
 void choosePaletteFile(Desktop& desktop, std::string& paletteFile) {

@@ -17,7 +17,7 @@ enum class FilePurpose { editScript, editTable, startScript };
 std::optional<std::string> chooseFileToEditOrStart(Desktop& desktop, FilePurpose purpose);
 
 /// What the editor launcher needs for that file; nothing, after a notice, if the editor is not found.
-std::optional<EditorHandoff> prepareEditorHandoff(Desktop& desktop, std::string_view fileName);
+std::optional<EditorHandoffFile> prepareEditorHandoff(Desktop& desktop, std::string_view fileName);
 
 /// `paletteFile` is in the code page, so only files whose names can be written in it are offered.
 void choosePaletteFile(Desktop& desktop, std::string& paletteFile);

@@ -54,7 +54,8 @@ void showVersionWindow(Desktop& desktop) {
 
 Outcome editFile(Desktop& desktop, FilePurpose purpose) {
     const std::optional<std::string> name = chooseFileToEditOrStart(desktop, purpose);
-    const std::optional<EditorHandoff> handoff = name ? prepareEditorHandoff(desktop, *name) : std::nullopt;
+    const std::optional<EditorHandoffFile> handoff =
+        name ? prepareEditorHandoff(desktop, *name) : std::nullopt;
     return handoff ? Outcome(HandOver{Program::editorLauncher, handoff}) : Stay{};
 }
 

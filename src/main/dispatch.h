@@ -23,7 +23,7 @@ struct Present {
 
 struct HandOver {
     Program program;
-    std::optional<EditorHandoff> editorHandoff;
+    std::optional<EditorHandoffFile> editorHandoff;
 };
 
 /// What is left for the main loop to do after a command.

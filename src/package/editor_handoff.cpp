@@ -39,17 +39,17 @@ std::optional<EditorCommand> findHostEditor(const System& system) {
 
 }  // namespace
 
-EditorHandoff decodeEditorHandoff(std::string_view bytes) {
+EditorHandoffFile decodeEditorHandoff(std::string_view bytes) {
     const std::vector<std::string> lines = splitLines(bytes);
     return {.editorPath = ItemReader(bytes, editorHandoffFile).text(),
             .filePath = lines.size() > 1 ? lines[1] : ""};
 }
 
-std::string encodeEditorHandoff(const EditorHandoff& handoff) {
+std::string encodeEditorHandoff(const EditorHandoffFile& handoff) {
     return joinLines({handoff.editorPath, handoff.filePath});
 }
 
-EditorHandoff loadEditorHandoff(const Machine& machine) {
+EditorHandoffFile loadEditorHandoff(const Machine& machine) {
     const std::string path = dataPath(machine.system, editorHandoffFile);
     if (!machine.files.exists(path)) {
         return {.editorPath = std::string(defaultEditorPath)};
@@ -57,7 +57,7 @@ EditorHandoff loadEditorHandoff(const Machine& machine) {
     return decodeEditorHandoff(machine.files.read(path));
 }
 
-void saveEditorHandoff(Machine& machine, const EditorHandoff& handoff) {
+void saveEditorHandoff(Machine& machine, const EditorHandoffFile& handoff) {
     machine.files.replace(dataPath(machine.system, editorHandoffFile), encodeEditorHandoff(handoff));
 }
 

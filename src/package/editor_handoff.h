@@ -16,17 +16,17 @@ inline constexpr std::string_view editorHandoffFile = "ORVANT_2.CFG";
 /// Stands for the host's editor: $VISUAL, else $EDITOR, else `editor` on the PATH.
 inline constexpr std::string_view defaultEditorPath = "C:\\MSDOS\\EDIT.COM";
 
-struct EditorHandoff {
+struct EditorHandoffFile {
     std::string editorPath;  ///< The user's setting. It ends at a comma.
     std::string filePath;    ///< Empty in a file that the user has written, with one line only.
 };
 
-EditorHandoff decodeEditorHandoff(std::string_view bytes);
-std::string encodeEditorHandoff(const EditorHandoff& handoff);
+EditorHandoffFile decodeEditorHandoff(std::string_view bytes);
+std::string encodeEditorHandoff(const EditorHandoffFile& handoff);
 
 /// Without the file: the default editor, and nothing to edit.
-EditorHandoff loadEditorHandoff(const Machine& machine);
-void saveEditorHandoff(Machine& machine, const EditorHandoff& handoff);
+EditorHandoffFile loadEditorHandoff(const Machine& machine);
+void saveEditorHandoff(Machine& machine, const EditorHandoffFile& handoff);
 
 struct EditorCommand {
     std::vector<std::string> arguments;  ///< The file's path is still to be added.

@@ -107,7 +107,7 @@ std::string editConvertedCopy(Machine& machine, const EditorCommand& editor, con
 }
 
 std::string launchEditor(Machine& machine) {
-    const EditorHandoff handoff = loadEditorHandoff(machine);
+    const EditorHandoffFile handoff = loadEditorHandoff(machine);
     const std::optional<EditorCommand> editor = findEditor(machine, handoff.editorPath);
     if (!editor || handoff.filePath.empty()) {
         return {};

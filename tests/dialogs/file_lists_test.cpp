@@ -73,7 +73,7 @@ TEST_F(FileLists, HoldFiveHundredFilesAndNoMore) {
 }
 
 TEST_F(FileLists, TheHandoffNeedsAnEditorThatIsThere) {
-    std::optional<EditorHandoff> handoff;
+    std::optional<EditorHandoffFile> handoff;
     pc.start([&] { handoff = prepareEditorHandoff(desktop, "A, B.PRG"); });
     expectNotice("Editor nicht gefunden; bitte rom\\ORVANT_2.CFG ändern !");
     EXPECT_FALSE(handoff);

@@ -67,13 +67,13 @@ TEST(HelpFile, ATopicEndsAtItsMarkAndOneBeyondTheFileIsTheLast) {
     EXPECT_THAT(decodeHelpTopic(bytes, 43), ElementsAre("second", "and last"));
 }
 
-TEST(EditorHandoff, TheEditorEndsAtACommaButTheFileIsReadWhole) {
-    const EditorHandoff handoff = decodeEditorHandoff(" /bin/ed,x\r\ndata\\A,B.PRG\r\n");
+TEST(EditorHandoffFile, TheEditorEndsAtACommaButTheFileIsReadWhole) {
+    const EditorHandoffFile handoff = decodeEditorHandoff(" /bin/ed,x\r\ndata\\A,B.PRG\r\n");
 
     EXPECT_EQ(encodeEditorHandoff(handoff), "/bin/ed\r\ndata\\A,B.PRG\r\n");
 }
 
-TEST(EditorHandoff, TheDefaultPathStandsForTheHostsEditor) {
+TEST(EditorHandoffFile, TheDefaultPathStandsForTheHostsEditor) {
     ScriptedPc pc;
     const auto command = [&] {
         return findEditor(pc.machine, defaultEditorPath).value_or(EditorCommand()).arguments;
