@@ -43,7 +43,7 @@ SeriesControls seriesControls(int fieldRow, int outputRow) {
 
 /// The two dialogs take different steps, so each has read that field itself.
 Verdict acceptTable(Desktop& desktop, const Session& session, Dialog& dialog, SeriesControls& series,
-                    std::optional<double> stepDays, const TableText& text) {
+                    std::optional<double> stepDays, const TableFile& file) {
     if (!stepDays) {
         return Verdict::backTo(series.step);
     }
@@ -51,7 +51,7 @@ Verdict acceptTable(Desktop& desktop, const Session& session, Dialog& dialog, Se
     if (!lineCount) {
         return Verdict::backTo(series.lines);
     }
-    TableJob job{.text = text,
+    TableJob job{.file = file,
                  .start = session.instant,
                  .observer = session.options.observer,
                  .stepDays = *stepDays,
@@ -137,7 +137,7 @@ void makeRiseSetTable(Desktop& desktop, const Session& session) {
     dialog.run([&] {
         return acceptTable(desktop, session, dialog, series,
                            parseIntegerField(series.step.text, 1, maxStepDays),
-                           riseSetTableText(chosen->object, chosen->name, session.options.observer));
+                           RiseSetTableFile(chosen->object, chosen->name, session.options.observer));
     });
 }
 
@@ -165,7 +165,7 @@ void makeEphemerisTable(Desktop& desktop, const Session& session) {
     dialog.run([&] {
         return acceptTable(
             desktop, session, dialog, series, parseRealField(series.step.text, 0, maxStepDays),
-            ephemerisTableText(ephemerisBodies[bodies.selected].body, frame.selection<EphemerisFrame>()));
+            EphemerisTableFile(ephemerisBodies[bodies.selected].body, frame.selection<EphemerisFrame>()));
     });
 }
 

@@ -68,12 +68,12 @@ public:
     std::string next() {
         constexpr std::size_t blockSize = 16384;
         const HiddenMouseCursor hidden(machine_.screen);
-        std::string block = linesDone_ == 0 ? job_.text.header : "";
+        std::string block = linesDone_ == 0 ? job_.file.header() : "";
         while (!ended_ && block.size() < blockSize) {
             ended_ = !addLine(block) || linesDone_ == job_.lineCount || machine_.input.takeEscape();
         }
         if (ended_) {
-            block += job_.text.footer;
+            block += job_.file.footer();
             machine_.input.waitForRelease(MouseButton::right);
         }
         return block;
@@ -85,13 +85,13 @@ private:
         Instant instant = job_.start;
         instant.currentJulianDate += linesDone_ * job_.stepDays;
         const TimeScales time = computeTimeScales(instant, job_.observer);
-        if (job_.text.body > time.validPlanets) {
+        if (job_.file.body() > time.validPlanets) {
             return false;
         }
         ++linesDone_;
         showProgress_(concat(zeroPadded(100 * linesDone_ / job_.lineCount, 3),
                              " % der Tabelle berechnet; <MAUS R>∙<ESC>=Abbruch !"_cp));
-        block += job_.text.line(time);
+        block += job_.file.line(time);
         return true;
     }
 
@@ -118,9 +118,9 @@ void writeAndClose(Desktop& desktop, TableBlocks blocks, OutputFile& output) {
 
 bool writeTable(Desktop& desktop, const TableJob& job, const ProgressDisplay& showProgress) {
     Machine& machine = desktop.machine;
-    const std::string path = dataPath(machine.system, job.text.fileName);
+    const std::string path = dataPath(machine.system, job.file.name());
     const std::optional<WriteMode> mode = !job.printer && machine.files.exists(path)
-                                              ? askForWriteMode(desktop, job.text.fileName)
+                                              ? askForWriteMode(desktop, job.file.name())
                                               : WriteMode::anew;
     if (!mode) {
         return false;

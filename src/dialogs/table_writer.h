@@ -5,14 +5,14 @@
 #include <optional>
 #include <string_view>
 
-#include "dialogs/table_text.h"
+#include "dialogs/table_files.h"
 #include "platform/printer.h"
 #include "ui/desktop.h"
 
 namespace orvantis {
 
 struct TableJob {
-    TableText text;
+    const TableFile& file;
     Instant start;
     Observer observer;
     double stepDays = 1;

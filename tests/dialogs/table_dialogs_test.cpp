@@ -15,7 +15,6 @@ namespace {
 
 using Operation = MemoryFileSystem::Operation;
 using testing::ElementsAre;
-using testing::EndsWith;
 using testing::HasSubstr;
 using testing::StartsWith;
 
@@ -80,6 +79,7 @@ TEST_F(Tables, TenThousandStepsDoNotDrift) {
     const std::vector<std::string> lines = datedLines("MARS.EPH");
     ASSERT_EQ(lines.size(), 10000U);
     EXPECT_THAT(lines.back(), StartsWith("13.12.+2028    21:36:00"));
+    EXPECT_EQ(splitLines(disk["MARS.EPH"]).size(), 7 + 10000 + 8U);  // header and footer only once
 }
 
 TEST_F(Tables, APlanetIsOfferedAndListedOnlyInTheYearsOfItsSeries) {
@@ -115,6 +115,17 @@ TEST_F(Tables, AFileThatIsThereIsAddedToReplacedOrLeftAlone) {
     EXPECT_EQ(disk["MOND.EPH"], table);
 }
 
+TEST_F(Tables, EscLeavesAWholeTableOfTheLinesSoFarWhateverKeysCameBefore) {
+    const std::string oneLine = undisturbedTable("1");
+    openEphemeris();
+    fill('a', "1\t10000");
+    pc.host.events.push_back({.key = Key::enter});
+    pc.host.events.push_back({.key = Key::space});
+    pc.press(Key::escape);
+    EXPECT_FALSE(pc.running());
+    EXPECT_EQ(disk["MOND.EPH"], oneLine);
+}
+
 TEST_F(Tables, TheRightButtonStopsAfterTheCurrentLine) {
     openEphemeris();
     fill('a', "1\t3");
@@ -124,7 +135,6 @@ TEST_F(Tables, TheRightButtonStopsAfterTheCurrentLine) {
     pc.mouseUp({}, MouseButton::right);
     EXPECT_FALSE(pc.running());
     EXPECT_EQ(datedLines("MOND.EPH").size(), 1U);
-    EXPECT_THAT(disk["MOND.EPH"], EndsWith("000\r\n\r\n\r\n\r\n\r\n\r\n"));
 }
 
 TEST_F(Tables, RepeatingAFailedStepNeitherDoublesNorLosesAByte) {

@@ -1,22 +1,22 @@
 // The figures are those of DE431 in the engine's reference files, to within one in the last digit.
-#include "dialogs/table_text.h"
+#include "dialogs/table_files.h"
 
 #include <gtest/gtest.h>
 
 namespace orvantis {
 namespace {
 
-std::string withOneLine(const TableText& table, const TimeScales& time) {
-    return table.header + table.line(time) + table.footer;
+std::string withOneLine(const TableFile& table, const TimeScales& time) {
+    return table.header() + table.line(time) + table.footer();
 }
 
 const TimeScales j2000 = computeTimeScales({}, {});
 
-TEST(TableText, RiseAndSetAreThoseOfThePrintedDate) {
+TEST(TableFiles, RiseAndSetAreThoseOfThePrintedDate) {
     const Observer berlin{"BERLIN", 52.52F, -13.4F, 1};
     // In Berlin it is 21 March by then.
     const TimeScales time = computeTimeScales({julianDateOfZoneTime({20, 3, 2026}, 23.5, 0)}, berlin);
-    EXPECT_EQ(withOneLine(riseSetTableText(Body::saturn, "Saturn", berlin), time),
+    EXPECT_EQ(withOneLine(RiseSetTableFile(Body::saturn, "Saturn", berlin), time),
               "     ORVANTIS 4.50                   Auf- und Untergangszeiten (MEZ)\r\n\r\n\r\n"
               "     Ort:    BERLIN\r\n"
               "     Objekt: Saturn\r\n\r\n\r\n"
@@ -26,9 +26,9 @@ TEST(TableText, RiseAndSetAreThoseOfThePrintedDate) {
               "\r\n\r\n\r\n\r\n\r\n");
 }
 
-TEST(TableText, TheSunSeenFromTheEarth) {
-    const TableText table = ephemerisTableText(Body::sun, EphemerisFrame::geocentric);
-    EXPECT_EQ(table.fileName, "SONNE.EPH");
+TEST(TableFiles, TheSunSeenFromTheEarth) {
+    const EphemerisTableFile table(Body::sun, EphemerisFrame::geocentric);
+    EXPECT_EQ(table.name(), "SONNE.EPH");
     EXPECT_EQ(withOneLine(table, j2000),
               "     ORVANTIS 4.50                               Sonne, geozentrisch\r\n\r\n\r\n\r\n"
               "        UT-Datum    Weltzeit    Rekt.     Dekl.   Entf. (AE)    Entf. (km)\r\n\r\n\r\n"
@@ -36,9 +36,9 @@ TEST(TableText, TheSunSeenFromTheEarth) {
               "\r\n\r\n\r\n\r\n\r\n");
 }
 
-TEST(TableText, TheEarthSeenFromTheSun) {
-    const TableText table = ephemerisTableText(Body::sun, EphemerisFrame::heliocentric);
-    EXPECT_EQ(table.fileName, "ERDE.EPH");
+TEST(TableFiles, TheEarthSeenFromTheSun) {
+    const EphemerisTableFile table(Body::sun, EphemerisFrame::heliocentric);
+    EXPECT_EQ(table.name(), "ERDE.EPH");
     EXPECT_EQ(withOneLine(table, j2000),
               "     ORVANTIS 4.50                              Erde, heliozentrisch\r\n\r\n\r\n\r\n"
               "        UT-Datum    Weltzeit     E. L.    E. B.   Entf. (AE)    Entf. (km)\r\n\r\n\r\n"
@@ -46,7 +46,7 @@ TEST(TableText, TheEarthSeenFromTheSun) {
               "\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n");
 }
 
-TEST(TableText, AStarStandsAtItsPlaceOfDate) {
+TEST(TableFiles, AStarStandsAtItsPlaceOfDate) {
     // Theta Persei on 13.19 November 2028: Meeus, Astronomical Algorithms, example 21.b. That is the mean
     // place, and nutation moves it by up to 0.006 degrees.
     const FixedStarRecord star{

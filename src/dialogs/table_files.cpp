@@ -1,6 +1,7 @@
-#include "dialogs/table_text.h"
+#include "dialogs/table_files.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/ephemeris.h"
 #include "engine/precession.h"
@@ -31,16 +32,6 @@ std::string riseSetColumns(const RiseSetTimes& times) {
     return concat(times.riseText(), blanks(7), times.setText());
 }
 
-std::string riseSetLine(const RisingObject& object, const Observer& observer, const TimeScales& time) {
-    ObserverDay day(time, observer);
-    day.zoneMidnightMjd = julianDateOfZoneTime(time.date, 0, observer.zoneOffsetHours) - julianDateOfMjdZero;
-
-    const RiseSetTimes ofObject =
-        std::visit([&](const auto& rising) { return computeRiseSetTimes(rising, day); }, object);
-    return concat(margin, dateString(time.date), blanks(9), riseSetColumns(ofObject), blanks(13),
-                  riseSetColumns(computeRiseSetTimes(Body::sun, day)), lineEnd);
-}
-
 /// What both frames have in common, around the first angle.
 std::string ephemerisLine(const TimeScales& time, std::string_view angle, double latitude, double distance) {
     constexpr double thousandKmPerAu = displayedKilometresPerAu / 1000;
@@ -60,13 +51,6 @@ std::string heliocentricLine(Body body, const TimeScales& time) {
     return ephemerisLine(time, formatPicture("###.##   ", place.longitude), place.latitude, place.distance);
 }
 
-TableText ephemerisOf(Body body, std::string_view frameName, const std::string& columnHeads) {
-    return {.fileName = upperCaseAscii(bodyName(body)) + ".EPH",
-            .header = joinLines(
-                {titleLine(concat(bodyName(body), ", ", frameName)), "", "", "", columnHeads, "", ""}),
-            .body = body};
-}
-
 }  // namespace
 
 EquatorialPosition starPlaceOfDate(const FixedStarRecord& star, const TimeScales& time) {
@@ -75,43 +59,75 @@ EquatorialPosition starPlaceOfDate(const FixedStarRecord& star, const TimeScales
         .transform(applyProperMotion(star.position(), star.properMotion, years));
 }
 
-TableText riseSetTableText(const RisingObject& object, std::string_view objectName,
-                           const Observer& observer) {
-    const std::vector<std::string> header{
-        titleLine(concat("Auf- und Untergangszeiten (", zoneName(observer.zoneOffsetHours), ")")),
+RiseSetTableFile::RiseSetTableFile(RisingObject object, std::string objectName, Observer observer)
+    : object_(object), objectName_(std::move(objectName)), observer_(std::move(observer)) {}
+
+std::string RiseSetTableFile::name() const {
+    return "AU_ZEIT.EPH";
+}
+
+std::string RiseSetTableFile::header() const {
+    return joinLines({
+        titleLine(concat("Auf- und Untergangszeiten (", zoneName(observer_.zoneOffsetHours), ")")),
         "",
         "",
-        concat("     Ort:    ", observer.placeName),
-        concat("     Objekt: ", objectName),
+        concat("     Ort:    ", observer_.placeName),
+        concat("     Objekt: ", objectName_),
         "",
         "",
         "                            O B J E K T                   S O N N E",
         "",
         "        UT-Datum        Aufgang    Untergang          Aufgang    Untergang",
         "",
-        ""};
-    return {.fileName = "AU_ZEIT.EPH",
-            .header = joinLines(header),
-            .line = [=](const TimeScales& time) { return riseSetLine(object, observer, time); },
-            .footer = emptyLines(5),
-            .body = std::holds_alternative<Body>(object) ? std::get<Body>(object) : Body::sun};
+        "",
+    });
 }
 
-TableText ephemerisTableText(Body body, EphemerisFrame frame) {
-    if (frame == EphemerisFrame::geocentric) {
-        TableText table =
-            ephemerisOf(body, "geozentrisch",
-                        "        UT-Datum    Weltzeit    Rekt.     Dekl.   Entf. (AE)    Entf. (km)");
-        table.line = std::bind_front(geocentricLine, table.body);
-        table.footer = emptyLines(5);
-        return table;
-    }
-    TableText table =
-        ephemerisOf(body == Body::sun ? Body::earth : body, "heliozentrisch",
-                    "        UT-Datum    Weltzeit     E. L.    E. B.   Entf. (AE)    Entf. (km)");
-    table.line = std::bind_front(heliocentricLine, table.body);
-    table.footer = emptyLines(8);
-    return table;
+std::string RiseSetTableFile::line(const TimeScales& time) const {
+    ObserverDay day(time, observer_);
+    day.zoneMidnightMjd = julianDateOfZoneTime(time.date, 0, observer_.zoneOffsetHours) - julianDateOfMjdZero;
+
+    const RiseSetTimes ofObject =
+        std::visit([&](const auto& rising) { return computeRiseSetTimes(rising, day); }, object_);
+    return concat(margin, dateString(time.date), blanks(9), riseSetColumns(ofObject), blanks(13),
+                  riseSetColumns(computeRiseSetTimes(Body::sun, day)), lineEnd);
+}
+
+std::string RiseSetTableFile::footer() const {
+    return emptyLines(5);
+}
+
+Body RiseSetTableFile::body() const {
+    return std::holds_alternative<Body>(object_) ? std::get<Body>(object_) : Body::sun;
+}
+
+EphemerisTableFile::EphemerisTableFile(Body body, EphemerisFrame frame)
+    : geocentric_(frame == EphemerisFrame::geocentric),
+      body_(body == Body::sun && !geocentric_ ? Body::earth : body) {}
+
+std::string EphemerisTableFile::name() const {
+    return upperCaseAscii(bodyName(body_)) + ".EPH";
+}
+
+std::string EphemerisTableFile::header() const {
+    return joinLines({
+        titleLine(concat(bodyName(body_), geocentric_ ? ", geozentrisch" : ", heliozentrisch")),
+        "",
+        "",
+        "",
+        geocentric_ ? "        UT-Datum    Weltzeit    Rekt.     Dekl.   Entf. (AE)    Entf. (km)"
+                    : "        UT-Datum    Weltzeit     E. L.    E. B.   Entf. (AE)    Entf. (km)",
+        "",
+        "",
+    });
+}
+
+std::string EphemerisTableFile::line(const TimeScales& time) const {
+    return geocentric_ ? geocentricLine(body_, time) : heliocentricLine(body_, time);
+}
+
+std::string EphemerisTableFile::footer() const {
+    return emptyLines(geocentric_ ? 5 : 8);
 }
 
 }  // namespace orvantis
