@@ -68,7 +68,7 @@ void DialogView::add(std::size_t stop, const OptionGroup& group) {
 }
 
 void DialogView::addCommands() {
-    const int row = window_.height();
+    const int row = window_.getWindowHeight();
     window_.drawSeparatorLine(row - 1);
 
     std::size_t stop = layout_.controls.size();
@@ -128,7 +128,7 @@ void DialogView::replaceCommands(std::string_view text) {
         elements_.pop_back();
     }
     window_.setTextColours({Colour::white, dialogColours.back});
-    window_.writeAt({window_.height(), textCol}, text);
+    window_.writeAt({window_.getWindowHeight(), textCol}, text);
     window_.setTextColours(dialogColours);
 }
 

@@ -55,8 +55,8 @@ void Input::takeAllButKeysWhile(Condition condition) {
         } else if (queue_[index].kind == Kind::key && !altKeyToLetter(queue_[index].key)) {
             ++index;
         } else {
-            take(index);  // an Alt combination goes with its Alt, or a held one would repeat into the next
-                          // screen
+            // An Alt combination goes with its Alt, or a held one would repeat into the next screen.
+            take(index);
         }
     }
 }

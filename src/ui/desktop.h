@@ -14,13 +14,13 @@ inline constexpr int noHelpTopic = 99;
 class Desktop {
 public:
     Desktop(Machine& theMachine, ScreenMode bestMode)
-        : machine(theMachine), screenMode(bestMode), windows(theMachine.screen.text) {}
+        : machine(theMachine), screenMode(bestMode), windowStack(theMachine.screen.text) {}
 
     TextScreen& text() const { return machine.screen.text; }
 
     Machine& machine;
     ScreenMode screenMode;  ///< The best mode of the machine, not the one that is set.
-    WindowStack windows;
+    WindowStack windowStack;
     int helpTopic = generalHelpTopic;
 };
 

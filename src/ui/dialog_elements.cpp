@@ -15,7 +15,7 @@ char hotKeyOf(std::string_view label, int hotKeyPos) {
     return index < 0 ? '\0' : upperCaseAscii(label[index]);
 }
 
-TextRect Button::extent() const {
+TextRect ButtonRecord::extent() const {
     constexpr int bracketsAndBlanks = 4;
     if (hasLabel()) {
         return {at.row, at.col, at.row, at.col + lengthOf(text) + bracketsAndBlanks - 1};
@@ -24,7 +24,7 @@ TextRect Button::extent() const {
             type == ButtonType::verticalScrollBar ? at.col : to.col};
 }
 
-int Button::getScrollBarSpan() const {
+int ButtonRecord::getScrollBarSpan() const {
     constexpr int arrows = 2;
     return isScrollBar() ? std::max(extent().width(), extent().height()) - arrows : 0;
 }

@@ -26,7 +26,7 @@ enum class ButtonType {
     horizontalScrollBar,
 };
 
-struct Button {
+struct ButtonRecord {
     ButtonType type = ButtonType::command;
     std::string text;
     int hotKeyPos = 0;  ///< The highlighted character of the text, from 1; 0 for none.
@@ -46,7 +46,7 @@ struct Button {
     int getScrollBarSpan() const;
 };
 
-struct EditField {
+struct EditFieldRecord {
     std::string text;
     TextPos at;
     int visibleLength = 1;

@@ -43,7 +43,7 @@ Outcome eventOf(Key key) {
     return std::nullopt;
 }
 
-int scrollPositionAt(const Button& bar, TextPos inBar) {
+int scrollPositionAt(const ButtonRecord& bar, TextPos inBar) {
     const int offset = (bar.type == ButtonType::verticalScrollBar ? inBar.row : inBar.col) - 1;
     if (offset == 0) {
         return DialogEvent::firstArrow;
@@ -57,7 +57,7 @@ public:
     EventLoop(Window& window, DialogFocus focus)
         : window_(window), machine_(window.desktop().machine), cursorButton_(focus.button) {
         window.raiseWindow();
-        if (focus.field && window.editFields().contains(*focus.field)) {
+        if (focus.field && window.editFieldTable().contains(*focus.field)) {
             editor_.emplace(window, *focus.field);
         }
     }
@@ -99,8 +99,8 @@ private:
     void showTextCursor() {
         if (editor_) {
             machine_.screen.text.showCursor(editor_->textCursor());
-        } else if (cursorButton_ && window_.buttons().contains(*cursorButton_)) {
-            const Button& button = window_.buttons().at(*cursorButton_);
+        } else if (cursorButton_ && window_.buttonTable().contains(*cursorButton_)) {
+            const ButtonRecord& button = window_.buttonTable().at(*cursorButton_);
             const TextPos at{button.at.row, button.at.col + (button.hasLabel() ? 1 : 0)};
             machine_.screen.text.showCursor({.at = window_.toScreen(at)});
         }
@@ -133,8 +133,8 @@ private:
     Outcome hold(TextPos cell, Duration untilRepeat) {
         window_.nextRepeat.reset();
         const std::optional<int> number =
-            buttonAt(cell, [](const Button& button) { return button.type != ButtonType::releaseArea; });
-        if (number && window_.buttons().at(*number).type == ButtonType::command) {
+            buttonAt(cell, [](const ButtonRecord& button) { return button.type != ButtonType::releaseArea; });
+        if (number && window_.buttonTable().at(*number).type == ButtonType::command) {
             showPressed(number);
             return std::nullopt;
         }
@@ -142,7 +142,7 @@ private:
         if (!number) {
             return holdBesideButtons(cell);
         }
-        if (window_.buttons().at(*number).hasLabel()) {
+        if (window_.buttonTable().at(*number).hasLabel()) {
             cursorButton_ = number;
             return std::nullopt;
         }
@@ -150,7 +150,7 @@ private:
     }
 
     DialogEvent holdArea(int number, TextPos cell, Duration untilRepeat) {
-        const Button& button = window_.buttons().at(number);
+        const ButtonRecord& button = window_.buttonTable().at(number);
         const TextPos corner = window_.toScreen(button.at);
         const TextPos inside{cell.row - corner.row + 1, cell.col - corner.col + 1};
         const int scrollPosition = button.isScrollBar() ? scrollPositionAt(button, inside) : 0;
@@ -161,7 +161,7 @@ private:
     }
 
     Outcome holdBesideButtons(TextPos cell) {
-        for (const auto& [number, field] : window_.editFields()) {
+        for (const auto& [number, field] : window_.editFieldTable()) {
             const TextRect extent{field.at.row, field.at.col, field.at.row,
                                   field.at.col + field.visibleLength};
             if (window_.toScreen(extent).contains(cell)) {
@@ -173,7 +173,8 @@ private:
             dragResizeCorner(window_);
             return DialogEvent{.kind = Kind::resized};
         }
-        if (window_.layout().movable && window_.toScreen(TextRect{0, 1, 0, window_.width()}).contains(cell)) {
+        if (window_.layout().movable &&
+            window_.toScreen(TextRect{0, 1, 0, window_.getWindowWidth()}).contains(cell)) {
             dragMoveBar(window_);
             return DialogEvent{.kind = Kind::moved};
         }
@@ -186,20 +187,20 @@ private:
         if (window_.layout().closable && cell == window_.frame().topLeft()) {
             return DialogEvent{.kind = Kind::closeBox};
         }
-        if (const std::optional<int> number = buttonAt(cell, [](const Button& button) {
+        if (const std::optional<int> number = buttonAt(cell, [](const ButtonRecord& button) {
                 return button.hasLabel() || button.type == ButtonType::releaseArea;
             })) {
             return DialogEvent{.kind = Kind::button, .number = *number};
         }
-        Window* clicked = window_.desktop().windows.findWindowAtPoint(cell);
+        Window* clicked = window_.desktop().windowStack.findWindowAtPoint(cell);
         if (!window_.layout().modal && clicked != nullptr && clicked != &window_) {
             return DialogEvent{.kind = Kind::otherWindow, .window = clicked};
         }
         return std::nullopt;
     }
 
-    std::optional<int> buttonAt(TextPos cell, bool (*reacts)(const Button&)) const {
-        for (const auto& [number, button] : window_.buttons()) {
+    std::optional<int> buttonAt(TextPos cell, bool (*reacts)(const ButtonRecord&)) const {
+        for (const auto& [number, button] : window_.buttonTable()) {
             if (reacts(button) && window_.toScreen(button.extent()).contains(cell)) {
                 return number;
             }

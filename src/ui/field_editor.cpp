@@ -9,7 +9,7 @@ namespace orvantis {
 FieldEditor::FieldEditor(Window& window, int number)
     : window_(window),
       number_(number),
-      field_(window.editFields().at(number)),
+      field_(window.editFieldTable().at(number)),
       text_(cutTo(field_.text, field_.maxLength)),
       cursor_(lengthOf(text_)) {
     show();

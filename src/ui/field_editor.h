@@ -24,7 +24,7 @@ private:
 
     Window& window_;
     int number_;
-    const EditField& field_;
+    const EditFieldRecord& field_;
     std::string text_;
     int cursor_;  ///< The number of characters before it.
     int firstShown_ = 0;

@@ -20,7 +20,7 @@ constexpr int dropDownMargins = 4;
 }  // namespace
 
 MenuView::MenuView(TextScreen& screen, std::vector<Menu> menus, MenuColours colours)
-    : screen_(screen), menus_(std::move(menus)), colours_(colours) {
+    : screen_(screen), menus_(std::move(menus)), menuColours_(colours) {
     layoutMenuBar();
 }
 
@@ -63,7 +63,7 @@ std::optional<int> MenuView::itemAt(int menu, TextPos cell) const {
 }
 
 void MenuView::drawBar(MenuLook look) const {
-    screen_.clear({colours_.fore, colours_.back}, {menuBarRow, 1, menuBarRow, textColumns});
+    screen_.clear({menuColours_.fore, menuColours_.back}, {menuBarRow, 1, menuBarRow, textColumns});
     for (int menu = 0; menu < std::ssize(menus_); ++menu) {
         drawTitle(menu, menus_[menu].enabled ? look : MenuLook::plain);
     }
@@ -77,7 +77,7 @@ void MenuView::drawTitle(int menu, MenuLook look) const {
 
 void MenuView::drawDropDown(int menu, std::optional<int> currentItem) const {
     const TextRect frame = dropDownFrame(menu);
-    drawFramedBox(screen_, frame, {colours_.fore, colours_.back}, singleBorder, Inside::filled);
+    drawFramedBox(screen_, frame, {menuColours_.fore, menuColours_.back}, singleBorder, Inside::filled);
     castShadow(screen_, frame);
     int index = 0;
     for (const MenuItem& item : menus_[menu].items) {
@@ -91,7 +91,7 @@ void MenuView::drawDropDown(int menu, std::optional<int> currentItem) const {
 void MenuView::drawItem(const MenuItem& item, TextPos at, int width, MenuLook look) const {
     if (item.isSeparator()) {
         screen_.write(at, concat("├"_cp, repeated("─"_cp.front(), width - 2), "┤"_cp),
-                      {colours_.fore, colours_.back});
+                      {menuColours_.fore, menuColours_.back});
         return;
     }
     const std::string line = concat(item.state == MenuState::marked ? "■"_cp : " ", item.text);
@@ -102,15 +102,15 @@ void MenuView::drawItem(const MenuItem& item, TextPos at, int width, MenuLook lo
 void MenuView::drawEntry(TextPos at, std::string_view text, int hotKeyPos, bool enabled,
                          MenuLook look) const {
     const bool underCursor = look == MenuLook::current || look == MenuLook::opened;
-    const TextColours colours = underCursor
-                                    ? TextColours{colours_.cursorFore, colours_.cursorBack}
-                                    : TextColours{enabled ? colours_.fore : colours_.disabled, colours_.back};
+    const TextColours colours =
+        underCursor ? TextColours{menuColours_.cursorFore, menuColours_.cursorBack}
+                    : TextColours{enabled ? menuColours_.fore : menuColours_.disabled, menuColours_.back};
     screen_.write(at, text, colours);
 
     const int hotKey = 1 + hotKeyIndex(trimRight(text.substr(1)), hotKeyPos);
     if (hotKey > 0 && (look == MenuLook::current || look == MenuLook::withHotKey)) {
         screen_.write({at.row, at.col + hotKey}, text.substr(hotKey, 1),
-                      {underCursor ? colours_.cursorHighlight : colours_.highlight, colours.back});
+                      {underCursor ? menuColours_.cursorHighlight : menuColours_.highlight, colours.back});
     }
 }
 

@@ -42,7 +42,7 @@ private:
 
     TextScreen& screen_;
     std::vector<Menu> menus_;
-    MenuColours colours_;
+    MenuColours menuColours_;
     std::vector<Place> places_;
 };
 

@@ -69,14 +69,14 @@ int runMessageBox(Desktop& desktop, const MessageBox& box) {
     if (!window.isOpen()) {
         return 0;
     }
-    window.drawSeparatorLine(window.height() - 1);
+    window.drawSeparatorLine(window.getWindowHeight() - 1);
     for (const std::string_view line : split(box.text, '|')) {
         window.writeWindowText(box.style, line);
     }
     int number = 0;
     int col = gap + 1;
     for (const std::string_view label : labels) {
-        window.addButton(++number, {.text = std::string(label), .at = {window.height(), col}});
+        window.addButton(++number, {.text = std::string(label), .at = {window.getWindowHeight(), col}});
         col += buttonWidth(label) + gap;
     }
     return awaitButton(window, labels);

@@ -45,27 +45,27 @@ std::string getBorderString(const WindowLayout& layout) {
 
 Window::Window(Desktop& desktop, WindowLayout layout) : desktop_(desktop), layout_(std::move(layout)) {
     layout_.interior = layout_.interior.ordered();
-    open();
+    createWindow();
 }
 
 Window::~Window() {
-    close();
+    destroyWindow();
 }
 
-void Window::open() {
-    if (!windowLimits.contains(layout_.interior) || desktop_.windows.isFull()) {
+void Window::createWindow() {
+    if (!windowLimits.contains(layout_.interior) || desktop_.windowStack.isFull()) {
         return;
     }
-    desktop_.windows.push(*this, frame());
+    desktop_.windowStack.push(*this, frame());
     open_ = true;
     drawFramedBox(desktop_.text(), frame(), layout_.frameColours, getBorderString(layout_), Inside::filled);
     drawTitle();
 }
 
-void Window::close() {
+void Window::destroyWindow() {
     if (open_) {
         raiseWindow();
-        desktop_.windows.pop();
+        desktop_.windowStack.pop();
         open_ = false;
     }
 }
@@ -80,7 +80,7 @@ TextRect Window::toScreen(TextRect area) const {
 }
 
 void Window::raiseWindow() {
-    desktop_.windows.raise(*this);
+    desktop_.windowStack.raise(*this);
 }
 
 void Window::relocate(const std::function<TextRect()>& chooseInterior) {
@@ -90,13 +90,14 @@ void Window::relocate(const std::function<TextRect()>& chooseInterior) {
     raiseWindow();
     const TextScreen before = desktop_.text();
     const TextRect former = layout_.interior;
-    close();
+    destroyWindow();
     layout_.interior = chooseInterior();
-    open();
+    createWindow();
 
     // A window that only moved also keeps the joints of its separator lines, which lie on the frame.
-    const bool sameSize = width() == former.width() && height() == former.height();
-    const TextRect kept{1, 1, std::min(height(), former.height()), std::min(width(), former.width())};
+    const bool sameSize = getWindowWidth() == former.width() && getWindowHeight() == former.height();
+    const TextRect kept{1, 1, std::min(getWindowHeight(), former.height()),
+                        std::min(getWindowWidth(), former.width())};
     forEachCell(toScreen(sameSize ? frameAround(kept) : kept), [&](TextPos cell) {
         desktop_.text().put(cell, before.at({cell.row - layout_.interior.row1 + former.row1,
                                              cell.col - layout_.interior.col1 + former.col1}));
@@ -126,8 +127,8 @@ void Window::erase(TextRect area) {
 void Window::drawTitle() {
     const std::string_view title = trimRight(cutTo(layout_.title, maxTitleLength));
     if (!title.empty()) {
-        const int col = lengthOf(title) + 2 < width() ? (width() - lengthOf(title)) / 2 : 1;
-        paint({0, col}, cutTo(concat(' ', title, ' '), width()),
+        const int col = lengthOf(title) + 2 < getWindowWidth() ? (getWindowWidth() - lengthOf(title)) / 2 : 1;
+        paint({0, col}, cutTo(concat(' ', title, ' '), getWindowWidth()),
               {layout_.highlight, layout_.frameColours.back});
     }
 }
@@ -139,10 +140,11 @@ void Window::scrollWindowUp(int lines) {
 }
 
 void Window::drawSeparatorLine(int row) {
-    if (row >= 1 && row <= height()) {
+    if (row >= 1 && row <= getWindowHeight()) {
         const std::string border = getBorderString(layout_);
         paint({row, 0},
-              concat(border[separatorLeft], repeated(border[separatorLine], width()), border[separatorRight]),
+              concat(border[separatorLeft], repeated(border[separatorLine], getWindowWidth()),
+                     border[separatorRight]),
               layout_.frameColours);
     }
 }

@@ -62,8 +62,8 @@ public:
     bool isOpen() const { return open_; }
     Desktop& desktop() const { return desktop_; }
     const WindowLayout& layout() const { return layout_; }
-    int width() const { return layout_.interior.width(); }
-    int height() const { return layout_.interior.height(); }
+    int getWindowWidth() const { return layout_.interior.width(); }
+    int getWindowHeight() const { return layout_.interior.height(); }
     TextRect frame() const { return frameAround(layout_.interior); }
     TextPos toScreen(TextPos position) const;
     TextRect toScreen(TextRect area) const;
@@ -84,28 +84,28 @@ public:
     /// Writes in white, starting one column to the left of the position.
     void printHighlightedInWindow(TextPos position, std::string_view text);
 
-    void clearWindow() { scrollWindowUp(0); }
+    void clearCurrentWindow() { scrollWindowUp(0); }
     void scrollWindowUp(int lines);
     void drawSeparatorLine(int row);
     void drawInnerBox(TextRect box);
 
     /// Adding replaces an element of the same number.
-    void addButton(int number, Button button);
+    void addButton(int number, ButtonRecord button);
     void removeButton(int number);
     void changeButtonState(int number, bool on);
     void flipButtonState(int number) { changeButtonState(number, !getButtonState(number)); }
     bool getButtonState(int number) const;
     void moveThumb(int number, int position);
     void drawButton(int number, bool pressed = false);
-    const std::map<int, Button>& buttons() const { return buttons_; }
+    const std::map<int, ButtonRecord>& buttonTable() const { return buttonTable_; }
 
-    void addEditField(int number, EditField field);
+    void addEditField(int number, EditFieldRecord field);
     void removeEditField(int number);
     std::string getEditFieldText(int number) const;
 
     /// Shows the text from the character with the index `firstShown` on.
     void setEditFieldText(int number, std::string text, int firstShown = 0);
-    const std::map<int, EditField>& editFields() const { return editFields_; }
+    const std::map<int, EditFieldRecord>& editFieldTable() const { return editFieldTable_; }
 
     /// When a held scroll arrow fires next: the event loop keeps this here from one event to the next.
     std::optional<TimePoint> nextRepeat;
@@ -113,22 +113,22 @@ public:
 private:
     TextPos paint(TextPos position, std::string_view text, TextColours colours);
     TextScreen* raisedScreen();
-    void open();
-    void close();
+    void createWindow();
+    void destroyWindow();
     void drawTitle();
     void breakLine();
     void writePart(std::string_view text);
     void writeWrapped(std::string_view text, bool atBlanks);
     void erase(TextRect area);
-    void drawLabelled(const Button& button, bool pressed);
-    void drawScrollBar(const Button& button);
+    void drawLabelled(const ButtonRecord& button, bool pressed);
+    void drawScrollBar(const ButtonRecord& button);
 
     Desktop& desktop_;
     WindowLayout layout_;
     bool open_ = false;
     TextPos cursor_;
-    std::map<int, Button> buttons_;
-    std::map<int, EditField> editFields_;
+    std::map<int, ButtonRecord> buttonTable_;
+    std::map<int, EditFieldRecord> editFieldTable_;
 };
 
 }  // namespace orvantis

@@ -45,8 +45,8 @@ void dragMoveBar(Window& window) {
 }
 
 void dragResizeCorner(Window& window) {
-    while (!window.buttons().empty()) {
-        window.removeButton(window.buttons().begin()->first);
+    while (!window.buttonTable().empty()) {
+        window.removeButton(window.buttonTable().begin()->first);
     }
     const TextRect start = window.layout().interior;
     const TextRect reach{std::min(start.row1 + minHeight, textRows),

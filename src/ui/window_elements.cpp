@@ -18,7 +18,7 @@ constexpr char arrowRight = 26;
 constexpr char arrowLeft = 27;
 
 /// What stands before the label.
-std::string markOf(const Button& button) {
+std::string markOf(const ButtonRecord& button) {
     if (button.type == ButtonType::checkBox) {
         return button.on ? "[X] " : "[ ] ";
     }
@@ -30,7 +30,7 @@ std::string markOf(const Button& button) {
 
 }  // namespace
 
-void Window::addButton(int number, Button button) {
+void Window::addButton(int number, ButtonRecord button) {
     if (layout_.sizable && !button.isScrollBar()) {
         writeWindowText(TextStyle::wordWrap, "Cannot open button on window that can be re-sized!");
         return;
@@ -38,41 +38,41 @@ void Window::addButton(int number, Button button) {
     removeButton(number);
     button.text = std::string(trimRight(cutTo(button.text, maxLabelLength)));
     const int thumb = button.thumb;
-    buttons_.emplace(number, std::move(button));
+    buttonTable_.emplace(number, std::move(button));
     moveThumb(number, thumb);
 }
 
 void Window::removeButton(int number) {
-    const auto removed = buttons_.extract(number);
+    const auto removed = buttonTable_.extract(number);
     if (removed && (removed.mapped().hasLabel() || removed.mapped().isScrollBar())) {
         erase(removed.mapped().extent());
     }
 }
 
 void Window::changeButtonState(int number, bool on) {
-    if (buttons_.contains(number)) {
-        buttons_.at(number).on = on;
+    if (buttonTable_.contains(number)) {
+        buttonTable_.at(number).on = on;
         drawButton(number);
     }
 }
 
 bool Window::getButtonState(int number) const {
-    return buttons_.contains(number) && buttons_.at(number).on;
+    return buttonTable_.contains(number) && buttonTable_.at(number).on;
 }
 
 void Window::moveThumb(int number, int position) {
-    if (buttons_.contains(number)) {
-        Button& button = buttons_.at(number);
+    if (buttonTable_.contains(number)) {
+        ButtonRecord& button = buttonTable_.at(number);
         button.thumb = std::max(1, std::min(position, button.getScrollBarSpan()));
         drawButton(number);
     }
 }
 
 void Window::drawButton(int number, bool pressed) {
-    if (!buttons_.contains(number)) {
+    if (!buttonTable_.contains(number)) {
         return;
     }
-    const Button& button = buttons_.at(number);
+    const ButtonRecord& button = buttonTable_.at(number);
     if (button.hasLabel()) {
         drawLabelled(button, pressed);
     } else if (button.isScrollBar()) {
@@ -80,7 +80,7 @@ void Window::drawButton(int number, bool pressed) {
     }
 }
 
-void Window::drawLabelled(const Button& button, bool pressed) {
+void Window::drawLabelled(const ButtonRecord& button, bool pressed) {
     const TextColours normal = layout_.textColours;
     const TextColours colours = pressed ? TextColours{normal.back, normal.fore} : normal;
     const TextColours highlighted{layout_.highlight, colours.back};
@@ -98,7 +98,7 @@ void Window::drawLabelled(const Button& button, bool pressed) {
     }
 }
 
-void Window::drawScrollBar(const Button& button) {
+void Window::drawScrollBar(const ButtonRecord& button) {
     const bool vertical = button.type == ButtonType::verticalScrollBar;
     std::string bar =
         concat(vertical ? arrowUp : arrowLeft, repeated("░"_cp.front(), button.getScrollBarSpan()),
@@ -111,31 +111,31 @@ void Window::drawScrollBar(const Button& button) {
     }
 }
 
-void Window::addEditField(int number, EditField field) {
+void Window::addEditField(int number, EditFieldRecord field) {
     if (layout_.sizable) {
         writeWindowText(TextStyle::wordWrap, "EditField cannot be opened on a window that can be re-sized!");
         return;
     }
     removeEditField(number);
     std::string text = std::move(field.text);
-    editFields_.emplace(number, std::move(field));
+    editFieldTable_.emplace(number, std::move(field));
     setEditFieldText(number, std::move(text));
 }
 
 void Window::removeEditField(int number) {
-    if (const auto removed = editFields_.extract(number)) {
-        const EditField& field = removed.mapped();
+    if (const auto removed = editFieldTable_.extract(number)) {
+        const EditFieldRecord& field = removed.mapped();
         erase({field.at.row, field.at.col, field.at.row, field.at.col + field.visibleLength - 1});
     }
 }
 
 std::string Window::getEditFieldText(int number) const {
-    return editFields_.contains(number) ? editFields_.at(number).text : std::string();
+    return editFieldTable_.contains(number) ? editFieldTable_.at(number).text : std::string();
 }
 
 void Window::setEditFieldText(int number, std::string text, int firstShown) {
-    if (editFields_.contains(number)) {
-        EditField& field = editFields_.at(number);
+    if (editFieldTable_.contains(number)) {
+        EditFieldRecord& field = editFieldTable_.at(number);
         field.text = std::move(text);
         paint(field.at, fitTo(field.text.substr(firstShown), field.visibleLength),
               field.colours.value_or(layout_.frameColours));

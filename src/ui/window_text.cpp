@@ -16,7 +16,7 @@ void Window::writeWindowText(TextStyle style, std::string_view text) {
         case TextStyle::wordWrap:
         case TextStyle::wordWrapAndStay: writeWrapped(text, true); break;
         case TextStyle::centre: {
-            const int middle = (width() + 1) / 2;
+            const int middle = (getWindowWidth() + 1) / 2;
             cursor_.col = std::max(1, roundToInt(middle - lengthOf(text) / 2.0));
             writePart(text);
             break;
@@ -40,20 +40,20 @@ void Window::printHighlightedInWindow(TextPos position, std::string_view text) {
 }
 
 void Window::writePart(std::string_view text) {
-    cursor_ = paint(cursor_, cutTo(text, width() - cursor_.col + 1), layout_.textColours);
+    cursor_ = paint(cursor_, cutTo(text, getWindowWidth() - cursor_.col + 1), layout_.textColours);
 }
 
 void Window::breakLine() {
     cursor_ = {cursor_.row + 1, 1};
-    if (cursor_.row > height()) {
+    if (cursor_.row > getWindowHeight()) {
         scrollWindowUp(1);
-        cursor_.row = height();
+        cursor_.row = getWindowHeight();
     }
 }
 
 void Window::writeWrapped(std::string_view text, bool atBlanks) {
     while (true) {
-        std::string_view part = cutTo(text, width() - cursor_.col + 1);
+        std::string_view part = cutTo(text, getWindowWidth() - cursor_.col + 1);
         const std::size_t lastBlank = part.rfind(' ');
         if (atBlanks && part.size() < text.size() && lastBlank != std::string_view::npos) {
             part = part.substr(0, lastBlank + 1);
