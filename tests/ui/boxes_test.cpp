@@ -41,8 +41,8 @@ TEST_F(MessageBoxes, SpreadTheirButtonsAndReturnTheOneChosen) {
 }
 
 TEST_F(MessageBoxes, OneThatDoesNotFitReturnsZeroAtOnce) {
-    for (const TextRect interior : {TextRect{5, 1, 7, 79}, TextRect{5, 5, 6, 75}, TextRect{5, 5, 7, 15}}) {
-        EXPECT_EQ(runMessageBox(desktop, {.interior = interior}), 0);
+    for (const TextRect interior : {TextRect{5, 1, 7, 79}, TextRect{5, 5, 6, 75}, TextRect{5, 5, 7, 19}}) {
+        EXPECT_EQ(runMessageBox(desktop, {.interior = interior, .buttons = {"Cancel"}}), 0);
     }
     EXPECT_EQ(screen, background);
 }
@@ -91,6 +91,14 @@ TEST_F(OnlineHelp, ShowsThePageOfTheTopicAndPutsEverythingBack) {
         pc.press(Key::escape);
         EXPECT_EQ(screen, background);
     }
+    EXPECT_EQ(pc.host.tones.size(), 1U);
+}
+
+TEST_F(OnlineHelp, APageWithoutTextOpensNoBox) {
+    pc.system.disk.contents["HILFE_1.TXT"] = "...\r\nverborgen\r\n";
+    pc.start([&] { showOnlineHelp(desktop); });
+    EXPECT_FALSE(pc.running());
+    EXPECT_EQ(screen, background);
 }
 
 TEST_F(OnlineHelp, TheStatusRowFollowsTheAdapter) {
@@ -157,6 +165,22 @@ TEST_F(Lists, TheScrollBarJumpsAndAHeldEdgeScrollsOn) {
     pc.click({6, 49});
     pc.pressAlt('w');
     EXPECT_EQ(chosen, 28U);
+}
+
+TEST_F(Lists, GoOnAfterTheHelpAndEndOnlyWhenAltIsUp) {
+    pc.system.disk.contents["HILFE_1.TXT"] = "Allgemeines\r\n";
+    open(5);
+    pc.press({Key::down, Key::f1});
+    EXPECT_TRUE(pc.shows("Allgemeines"));
+    pc.press({Key::enter, Key::enter});
+    EXPECT_EQ(chosen, 1U);
+
+    open(5);
+    pc.send({.kind = InputEvent::Kind::altDown});
+    pc.press(altKey('e'));
+    EXPECT_TRUE(pc.running());
+    pc.send({.kind = InputEvent::Kind::altUp});
+    EXPECT_EQ(chosen, std::nullopt);
 }
 
 TEST_F(Lists, OnlyTwoQuickClicksOnOneItemChooseIt) {

@@ -147,7 +147,7 @@ TEST_F(DialogEvents, ASizableWindowTakesNoButtonsAndKeepsALeastSize) {
     pc.mouseUp({});
     EXPECT_THAT(all(&DialogEvent::kind), ElementsAre(Kind::resized));
     EXPECT_EQ(pc.textAt({14, 10}, 8), "└──────+");
-    EXPECT_TRUE(window->buttons().empty());
+    EXPECT_TRUE(window->buttonTable().empty());
 }
 
 TEST_F(DialogEvents, AWindowThatIsNotModalReportsMenusOtherWindowsAndItsCloseBox) {

@@ -62,7 +62,7 @@ TEST_F(Windows, CloseInAnyOrderAndRiseWhenDrawnIn) {
     std::optional<Window> lower(std::in_place, desktop, WindowLayout{{5, 10, 10, 30}, "lower"});
     std::optional<Window> middle(std::in_place, desktop, WindowLayout{{7, 15, 12, 35}, "middle"});
     std::optional<Window> upper(std::in_place, desktop, WindowLayout{{9, 20, 14, 40}, "upper"});
-    EXPECT_EQ(desktop.windows.findWindowAtPoint({10, 25}), &*upper);
+    EXPECT_EQ(desktop.windowStack.findWindowAtPoint({10, 25}), &*upper);
 
     lower->writeAt({6, 12}, "on top");
     EXPECT_EQ(pc.textAt({10, 21}, 11), "on top    │");
@@ -109,6 +109,8 @@ TEST_F(Windows, TextStylesClipWrapCentreAndScroll) {
         window.writeWindowText(TextStyle::clipAndStay, "*");
         EXPECT_EQ(pc.textAt({5, 11}, 10) + '|' + pc.textAt({6, 11}, 10) + '|' + pc.textAt({7, 11}, 10) + '|',
                   c.rows);
+        window.clearCurrentWindow();
+        EXPECT_EQ(pc.textAt({5, 10}, 12), "│          │");
     }
 }
 
