@@ -1,20 +1,25 @@
 #include "viewer/help_page.h"
 
-#include <utility>
-
 #include "package/help_files.h"
 #include "platform/screen_rect.h"
 
 namespace orvantis {
+namespace {
 
-void showGraphicsHelpPage(Machine& machine) {
+/// The mode, the pixels and the palette, all of which a change of mode destroys.
+using ScreenSnapshot = Canvas;
+
+ScreenSnapshot saveScreenSnapshot(const Machine& machine) {
+    return machine.screen.canvas;
+}
+
+void loadScreenSnapshot(Machine& machine, const ScreenSnapshot& snapshot) {
+    machine.setMode(snapshot.mode());
+    machine.screen.canvas = snapshot;
+}
+
+void drawPage(TextScreen& text, const std::vector<std::string>& lines) {
     constexpr int titleRow = 3;
-    const std::vector<std::string> lines = decodeGraphicsHelpPage(machine.files.read(graphicsHelpFile));
-    const HiddenMouseCursor hidden(machine.screen);
-    Canvas snapshot = machine.screen.canvas;
-
-    machine.setMode(ScreenMode::text);
-    TextScreen& text = machine.screen.text;
     int row = titleRow;
     for (const std::string& line : lines) {
         text.write({row, 1}, line, {row == titleRow ? Colour::white : Colour::lightGrey});
@@ -22,10 +27,18 @@ void showGraphicsHelpPage(Machine& machine) {
     }
     drawFramedBox(text, wholeTextScreen, {Colour::cyan}, raisedBorder, Inside::kept);
     text.write({textRows, 25}, " Weiter mit beliebiger Taste ! ", {Colour::lightCyan});
-    machine.input.waitForKeyOrPress();
+}
 
-    machine.setMode(snapshot.mode());
-    machine.screen.canvas = std::move(snapshot);
+}  // namespace
+
+void showGraphicsHelpPage(Machine& machine) {
+    const std::vector<std::string> lines = decodeGraphicsHelpPage(machine.files.read(graphicsHelpFile));
+    const HiddenMouseCursor hidden(machine.screen);
+    const ScreenSnapshot snapshot = saveScreenSnapshot(machine);
+    machine.setMode(ScreenMode::text);
+    drawPage(machine.screen.text, lines);
+    machine.input.waitForKeyOrPress();
+    loadScreenSnapshot(machine, snapshot);
 }
 
 }  // namespace orvantis

@@ -38,6 +38,7 @@ public:
           caption_(concat("Präsentation: "_cp, cutTo(toCodePage(name), maxShownNameLength))) {}
 
     void play() {
+        const HiddenMouseCursor hidden(level_.machine.screen);
         while (!listing_.atEnd() && !stopped_) {
             if (level_.machine.input.takeEscape()) {
                 askWhetherToStop();
@@ -94,7 +95,7 @@ private:
             fault_ = chartNotAvailable;
             return;
         }
-        prepareCatalogues();
+        bringStarsToDate();
         showChart();
     }
 
@@ -121,9 +122,13 @@ private:
 
     void run(script::UseSystemTime /*command*/) {
         level_.session.instant = readClockAndDeltaT(level_.machine, level_.options.observer.zoneOffsetHours);
+        dateIsNew_ = true;
     }
 
-    void run(script::SetDate command) { setClock(command.zoneDate, time().zoneTimeHours); }
+    void run(script::SetDate command) {
+        setClock(command.zoneDate, time().zoneTimeHours);
+        dateIsNew_ = true;
+    }
 
     void run(script::SetTime command) { setClock(time().zoneDate, command.zoneTimeHours); }
 
@@ -143,17 +148,13 @@ private:
             fault_ = functionNotAvailable;
             return;
         }
-        if (prepareCatalogues()) {
-            showChart();
-        }
+        catchUpWithDate();
         highlightConstellation(level_, command.constellation);
         showCaption();
     }
 
     void run(script::Animate command) {
-        if (prepareCatalogues()) {
-            showChart();
-        }
+        catchUpWithDate();
         const bool hadPanel = level_.drawn.infoPanel.isOpen();
         {
             Animation animation(level_, OldHorizon::kept);
@@ -175,8 +176,16 @@ private:
     }
 
     /// Returns whether the active chart's stars have moved, so that a drawing of it is out of date.
-    bool prepareCatalogues() {
+    bool bringStarsToDate() {
+        dateIsNew_ = false;
         return showsStars(level_.options.chart.activeChart) && bringCataloguesToYear(level_.session);
+    }
+
+    /// Only for a date that was set: an animation that has run into another year keeps its trails.
+    void catchUpWithDate() {
+        if (dateIsNew_ && bringStarsToDate()) {
+            showChart();
+        }
     }
 
     void showChart() {
@@ -217,6 +226,7 @@ private:
     GraphicsLevel level_;
     std::string caption_;
     std::string_view fault_;  ///< What is wrong with the current line.
+    bool dateIsNew_ = true;   ///< No chart has been drawn for it yet.
     bool stopped_ = false;
 };
 

@@ -125,10 +125,25 @@ TEST(Presentation, TheCataloguesFollowTheYear) {
     EXPECT_EQ(show.session.catalogues.equinoxDate().calendarYear, 2024);
 }
 
+TEST(Presentation, AnAnimationGetsNewStarsAfterANewDateButKeepsItsTrailsOverNewYear) {
+    const auto pictureAfter = [](Lines script) {
+        script.insert(script.begin(), {"OPT BSP EIN", "OPT ZSW ÄSY 100", "ÄSY-360 0"});
+        script.emplace_back("PAUSE 9");
+        Show show;
+        show.play(script);
+        show.runFor(1s);
+        return show.canvas;
+    };
+    EXPECT_TRUE(pictureAfter({"ANI 5", "ANI 1"}) == pictureAfter({"ANI 6"}));
+    EXPECT_TRUE(pictureAfter({"DAT 01.01.+1900", "ANI 1"}) ==
+                pictureAfter({"DAT 01.01.+1900", "ÄSY-360 0", "ANI 1"}));
+}
+
 TEST(Presentation, APauseCanBeSkippedOrStoppedAndAStopLeavesTheRestAsItWas) {
     Show show;
     show.play({"ttb", "pause 3", "pause 100", "pause 100", "unsinn"});
     show.runFor(3s);
+    EXPECT_FALSE(show.machine.screen.mouseCursor.visible);
     show.clickPixel({9, 99}, MouseButton::right);
     EXPECT_THAT(show.topRow(), HasSubstr("Präsentation beenden ?"));
     show.clickPixel({9, 99}, MouseButton::right);
@@ -142,6 +157,7 @@ TEST(Presentation, APauseCanBeSkippedOrStoppedAndAStopLeavesTheRestAsItWas) {
     show.press(Key::enter);
     EXPECT_FALSE(show.running());
     EXPECT_EQ(show.script(), Lines{"ttb"});
+    EXPECT_TRUE(show.machine.screen.mouseCursor.visible);
 }
 
 TEST(Presentation, AnAnimationRunsItsFramesOrUntilEnter) {
