@@ -122,8 +122,8 @@ PAUSE 2
 INFORMATION EIN
 -
 -
--Die südliche Hälfte des Himmels,
--vom Zenit bis hinab zum Horizont ...
+-Der Blick nach Süden, vom Horizont
+-bis über den Zenit hinaus ...
 -
 -
 PAUSE 4
@@ -160,6 +160,7 @@ PAUSE 4
 - Sonnensystem und Himmelskörper
 OPTION BAHNSPUR EIN
 SONNENSYSTEM GESAMTES
+PAUSE 2
 INFORMATION EIN
 -S O N N E N S Y S T E M
 -
@@ -171,8 +172,10 @@ PAUSE 9
 INFORMATION AUS
 OPTION ZEITSPRUNGWEITE SONSYS 12
 ANIMATION 365
+PAUSE 3
 SYSTEMZEIT
 ERDE+MOND
+PAUSE 2
 INFORMATION EIN
 -E R D E   U N D   M O N D
 -

@@ -39,7 +39,9 @@ PAUSE 4
 
 DATUM 01.05.+2003
 OPTION BAHNSPUR ERDE EIN
+OPTION GRAFIKINFO AUS
 SONNENSYSTEM INNERES
+PAUSE 2
 INFORMATION EIN
 -
 -Dieselben Monate von oben: Mars kehrt
@@ -50,6 +52,7 @@ INFORMATION EIN
 PAUSE 9
 INFORMATION AUS
 OPTION ZEITSPRUNGWEITE SONSYS 0.75
+OPTION GRAFIKINFO EIN
 ANIMATION 157
 PAUSE 3
 ANIMATION 193
@@ -65,8 +68,8 @@ INFORMATION EIN
 -
 -Venus zieht ihre Schleife, wenn sie uns
 -überholt. Im Juni 2020 läuft sie im
--Stier der Sonne entgegen und wird dabei
--vom Abendstern zum Morgenstern.
+-Stier, ganz oben, der Sonne entgegen
+-und wird vom Abend- zum Morgenstern.
 PAUSE 10
 INFORMATION AUS
 OPTION ZEITSPRUNGWEITE ÄQUSYS 0.5

@@ -47,8 +47,8 @@ INFORMATION EIN
 -
 -Die Mitternachtssonne: Am 21. Juni sinkt
 -sie im Norden bis auf drei Grad herab
--und steigt dann wieder.
--
+-und steigt dann wieder. Sie ist der
+-gelbe Punkt, der von links kommt.
 -
 PAUSE 7
 INFORMATION AUS
@@ -63,21 +63,23 @@ ORT SYDNEY
 ZEITZONE 10
 DATUM 15.04.+2025
 ZEIT 21:00:00
-OPTION STERNBILDGRAFIK EIN
-OPTION STERNBILDNAMEN EIN
 OPTION GRENZGRÖSSE +5.0
 OPTION ÄQUATOR EIN
 HORIZONTALSYSTEM-180 0 1
+PAUSE 2
 INFORMATION EIN
 -S Y D N E Y
 -
 -Auf der Südhalbkugel dreht sich der
--Himmel um einen Pol ohne hellen Stern.
+-Himmel um den Pol S, ohne hellen Stern.
 -Den Weg zu ihm weist die lange Achse
 -im Kreuz des Südens.
 PAUSE 9
 INFORMATION AUS
 MARKIERE STERNBILD 30
+PAUSE 2
+OPTION STERNBILDGRAFIK EIN
+OPTION STERNBILDNAMEN EIN
 OPTION ZEITSPRUNGWEITE HORSYS 2
 ANIMATION 240
 PAUSE 2
@@ -130,7 +132,7 @@ OPTION GRAFIKINFO AUS
 
 - Die Eigenbewegung der Sterne
 DATUM 01.01.+2000
-STERNBILD 83 6 1
+STERNBILD 83 6 11
 PAUSE 3
 INFORMATION EIN
 -
