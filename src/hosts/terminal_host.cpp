@@ -4,6 +4,7 @@
 #include <array>
 #include <cerrno>
 #include <clocale>
+#include <cstdint>
 #include <cstdio>
 #include <limits>
 
@@ -29,8 +30,10 @@ constexpr std::chrono::milliseconds escapeDelay{25};
 constexpr const char* mouseReportsOn = "\x1B[?1002h\x1B[?1006h";
 constexpr const char* mouseReportsOff = "\x1B[?1002l\x1B[?1006l";
 
+/// For an extension such as "Ss" that the terminal's description does not name, ncurses answers -1, not null.
 bool hasCapability(const char* name) {
-    return tigetstr(name) != nullptr;
+    const char* const value = tigetstr(name);
+    return value != nullptr && reinterpret_cast<std::intptr_t>(value) != -1;
 }
 
 void send(const char* sequence) {

@@ -54,6 +54,16 @@ ShowsColoursAsWellAsTheTerminalCan() {
     [[ $(terminal capture-pane -p -e -S 24) == *$'\e[2m'*Ende* ]] || fail "dim grey"
 }
 
+ShowsTheCursorWhetherOrNotTheTerminalCanShapeIt() {
+    for type in xterm screen; do
+        start_and_see $type
+        terminal send-keys F9
+        eventually modes_are 111
+        terminal send-keys F2
+        expect_restored_with_status 3
+    done
+}
+
 AsksForALargerTerminalAndThenGoesOn() {
     start 24 xterm-256color
     eventually shows "mindestens 80 x 25 Zeichen vergrößern"
