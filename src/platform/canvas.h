@@ -2,7 +2,6 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -15,9 +14,6 @@ namespace orvantis {
 
 /// The part of an ellipse to draw. Each half includes both its ends.
 enum class Arc { whole, upperHalf, lowerHalf, leftHalf };
-
-/// A fill pattern of four rows, repeated from the screen's corner; bit 7 is the leftmost of eight pixels.
-using Tile = std::array<std::uint8_t, 4>;
 
 /// A copy of some pixels, together with the place they came from.
 struct Image {
@@ -74,9 +70,6 @@ public:
     /// Paints the 4-connected region around the seed, which ends only at the border colour and at the clip
     /// rectangle. Does nothing from a seed on the border or outside the clip.
     void floodFill(Point seed, Colour paint, Colour border);
-
-    /// The same with a pattern, whose set bits get the paint colour and whose others turn black.
-    void floodFill(Point seed, const Tile& tile, Colour paint, Colour border);
 
     /// Copies what of the area lies inside the clip rectangle.
     Image getImage(Rect area) const;

@@ -1,4 +1,4 @@
-// The canvas's flood fills.
+// The canvas's flood fill.
 #include <algorithm>
 
 #include "platform/canvas.h"
@@ -47,15 +47,6 @@ std::vector<Canvas::Run> Canvas::takeRegion(Point seed, Colour border) {
 void Canvas::floodFill(Point seed, Colour paint, Colour border) {
     for (const Run& run : takeRegion(seed, border)) {
         fillRectangle({run.left, run.y, run.right, run.y}, paint);
-    }
-}
-
-void Canvas::floodFill(Point seed, const Tile& tile, Colour paint, Colour border) {
-    for (const Run& run : takeRegion(seed, border)) {
-        const unsigned pattern = tile[run.y % tile.size()];
-        for (int x = run.left; x <= run.right; ++x) {
-            setPixel({x, run.y}, (pattern & (0x80U >> x % 8)) != 0 ? paint : Colour::black);
-        }
     }
 }
 

@@ -118,9 +118,6 @@ TEST(Canvas, AFillEndsOnlyAtTheBorderColourAndTheClip) {
     canvas.floodFill({0, 3}, blue, white);
     canvas.floodFill({2, 0}, red, white);
     EXPECT_EQ(sketch(canvas, {0, 0, 6, 3}), "44444#./4444#../444#.../.4#..../");
-
-    canvas.floodFill({0, 0}, Tile{170, 85, 170, 85}, blue, white);
-    EXPECT_EQ(sketch(canvas, {0, 0, 6, 3}), "1.1.1#./.1.1#../1.1#.../.4#..../");
 }
 
 TEST(Canvas, TwoColourModesKnowOneInkAlsoAsABorder) {
