@@ -20,14 +20,24 @@ test_needs=(
     xdotool:xdotool
     xvfb:Xvfb
 )
+fuzz_needs=(
+    clang:clang++
+    libclang-rt-dev:fuzzer/FuzzedDataProvider.h
+)
 style_needs=(
     clang-format:clang-format
+    clang-tidy:clang-tidy
     perl-base:perl
 )
 
+# sees_header <compiler> <header>
+sees_header() {
+    printf '#if !__has_include(<%s>)\n#error\n#endif\n' "$2" | "$1" -E -x c++ - &>/dev/null
+}
+
 is_present() {
     if [[ $1 == *.h ]]; then
-        printf '#if !__has_include(<%s>)\n#error\n#endif\n' "$1" | c++ -E -x c++ - &>/dev/null
+        sees_header c++ "$1" || sees_header clang++ "$1"
     else
         command -v "$1" >/dev/null
     fi

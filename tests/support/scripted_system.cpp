@@ -8,7 +8,7 @@ namespace orvantis {
 
 void ScriptedSystem::installPackage() {
     for (const auto& entry : std::filesystem::directory_iterator(ORVANTIS_PACKAGE_DIR)) {
-        if (entry.path().extension() != ".EXE") {
+        if (entry.is_regular_file() && entry.path().extension() != ".EXE") {
             std::ostringstream bytes;
             bytes << std::ifstream(entry.path(), std::ios::binary).rdbuf();
             disk.contents[entry.path().filename()] = bytes.str();
