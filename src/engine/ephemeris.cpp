@@ -25,7 +25,7 @@ public:
           sunDistance_(sun.distance),
           sun_(computeStateVector(Body::sun, sun, centuriesJ2000)),
           obliquity_(cosSinOfDegrees(meanObliquity(centuriesJ2000))),
-          nutationMatrix_(computeNutationMatrix(centuriesJ2000)) {}
+          nutation_(computeNutation(centuriesJ2000)) {}
 
     EquatorialPosition sun() const {
         EquatorialPosition place = computeApparentGeocentric({});
@@ -47,33 +47,47 @@ private:
         // Going back along the motion relative to the Earth allows for light time and aberration at once.
         const Vector3 apparent = geometric - lightTime * (heliocentric.velocity + sun_.velocity);
         return cartesianToPolar<EquatorialPosition>(
-            applyMatrix(nutationMatrix_, eclipticToEquatorial(obliquity_, apparent)));
+            applyNutation(nutation_, eclipticToEquatorial(obliquity_, apparent)));
     }
 
     double centuriesJ2000_;
     double sunDistance_;
     StateVector sun_;
     CosSin obliquity_;
-    Matrix3 nutationMatrix_;
+    Nutation nutation_;
 };
+
+/// The Sun, and Mercury to Mars, whose series hold in every year.
+void computeInnerPlanets(PerBody<EclipticPosition>& table, double centuriesJ2000) {
+    table[Body::sun] = computeSunPosition(centuriesJ2000);
+    table[Body::mercury] = computeMercuryPosition(centuriesJ2000);
+    table[Body::venus] = computeVenusPosition(centuriesJ2000);
+    table[Body::earth] = heliocentricEarth(table[Body::sun]);
+    table[Body::mars] = computeMarsPosition(centuriesJ2000);
+}
+
+void computeOuterPlanets(PerBody<EclipticPosition>& table, double centuriesJ2000, Body validPlanets) {
+    for (const Body planet : validBodies(validPlanets).subspan(bodyIndex(Body::jupiter))) {
+        table[planet] = computeEclipticPosition(planet, centuriesJ2000);
+    }
+}
 
 }  // namespace
 
 BodyTables computeAllBodies(double centuriesJ2000, Body validPlanets) {
-    const EclipticPosition sun = computeSunPosition(centuriesJ2000);
-    const EclipticPosition moon = computeMoonPosition(centuriesJ2000);
-    const ApparentFrame frame(centuriesJ2000, sun);
-
     BodyTables tables;
-    tables.eclipticPositionTable[Body::moon] = heliocentricMoon(moon, sun);
-    tables.geocentricPositionTable[Body::moon] = eclipticToEquatorial(centuriesJ2000, moon);
-    tables.eclipticPositionTable[Body::sun] = sun;
-    tables.geocentricPositionTable[Body::sun] = frame.sun();
+    auto& [ecliptic, geocentric] = tables;
+    computeInnerPlanets(ecliptic, centuriesJ2000);
+    computeOuterPlanets(ecliptic, centuriesJ2000, validPlanets);
+
+    const EclipticPosition moon = computeMoonPosition(centuriesJ2000);
+    ecliptic[Body::moon] = heliocentricMoon(moon, ecliptic[Body::sun]);
+    geocentric[Body::moon] = eclipticToEquatorial(centuriesJ2000, moon);
+
+    const ApparentFrame frame(centuriesJ2000, ecliptic[Body::sun]);
+    geocentric[Body::sun] = frame.sun();
     for (const Body planet : validBodies(validPlanets).subspan(bodyIndex(Body::mercury))) {
-        const EclipticPosition place =
-            planet == Body::earth ? heliocentricEarth(sun) : computeEclipticPosition(planet, centuriesJ2000);
-        tables.eclipticPositionTable[planet] = place;
-        tables.geocentricPositionTable[planet] = frame.planet(planet, place);
+        geocentric[planet] = frame.planet(planet, ecliptic[planet]);
     }
     return tables;
 }

@@ -15,7 +15,7 @@ struct BodyTables {
     PerBody<EquatorialPosition> geocentricPositionTable;
 };
 
-/// The Moon, the Sun and the planets up to `validPlanets`. Allocates nothing.
+/// The Moon, the Sun and the planets up to `validPlanets`, which is Mars at least. Allocates nothing.
 BodyTables computeAllBodies(double centuriesJ2000, Body validPlanets);
 
 /// The geometric place for the mean ecliptic and equinox of date: geocentric for the Sun, heliocentric for

@@ -34,7 +34,7 @@ Matrix3 computePrecessionMatrix(double fromCenturies, double toCenturies) {
              {theta.sin * zeta.cos, -theta.sin * zeta.sin, theta.cos}}};
 }
 
-Matrix3 computeNutationMatrix(double centuriesJ2000) {
+Nutation computeNutation(double centuriesJ2000) {
     const double t = centuriesJ2000;
     const double nodeTurns = 0.347346 - 5.372447 * t;
     const double moonTurns = 0.259089 + 1342.227826 * t + nodeTurns;
@@ -52,21 +52,27 @@ Matrix3 computeNutationMatrix(double centuriesJ2000) {
         (9.203 * node.cos + 0.574 * twiceSun.cos + 0.098 * twiceMoon.cos - 0.090 * twiceNode.cos) /
         arcsecondsPerRadian;
     const double obliquity = 0.4090928 - 0.00022696 * t;
-    const double c = inLongitude * std::cos(obliquity);
-    const double s = inLongitude * std::sin(obliquity);
+    return {.aboutX = inObliquity,
+            .aboutY = -inLongitude * std::sin(obliquity),
+            .aboutZ = inLongitude * std::cos(obliquity)};
+}
+
+Vector3 applyNutation(const Nutation& nutation, Vector3 v) {
     // The angles are so small that the rotation is taken to first order.
-    return {{{1, -c, -s}, {c, 1, -inObliquity}, {s, inObliquity, 1}}};
+    return {v.x + nutation.aboutY * v.z - nutation.aboutZ * v.y,
+            v.y + nutation.aboutZ * v.x - nutation.aboutX * v.z,
+            v.z + nutation.aboutX * v.y - nutation.aboutY * v.x};
 }
 
 EquinoxOfDate::EquinoxOfDate(double centuriesJ2000)
     : precessionMatrix_(computePrecessionMatrix(0, centuriesJ2000)),
-      nutationMatrix_(computeNutationMatrix(centuriesJ2000)) {}
+      nutation_(computeNutation(centuriesJ2000)) {}
 
 EquatorialPosition EquinoxOfDate::transform(EquatorialPosition j2000) const {
     const Vector3 direction =
         polarToCartesian(EquatorialPosition{j2000.rightAscension, j2000.declination, 1});
     auto ofDate = cartesianToPolar<EquatorialPosition>(
-        applyMatrix(nutationMatrix_, applyMatrix(precessionMatrix_, direction)));
+        applyNutation(nutation_, applyMatrix(precessionMatrix_, direction)));
     ofDate.distance = j2000.distance;
     return ofDate;
 }

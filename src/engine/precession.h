@@ -22,8 +22,18 @@ double properMotionYears(CalendarDate date);
 /// Carries equatorial vectors from one mean equinox to another (IAU 1976); both in centuries since J2000.
 Matrix3 computePrecessionMatrix(double fromCenturies, double toCenturies);
 
-/// Carries equatorial vectors from the mean to the true equinox of date. Five terms, good to about 0.3".
-Matrix3 computeNutationMatrix(double centuriesJ2000);
+/// The small turns about the three equatorial axes that lead from the mean to the true equinox, in radians.
+struct Nutation {
+    double aboutX = 0;
+    double aboutY = 0;
+    double aboutZ = 0;
+};
+
+/// Five terms, good to about 0.3".
+Nutation computeNutation(double centuriesJ2000);
+
+/// Carries an equatorial vector from the mean to the true equinox of date.
+Vector3 applyNutation(const Nutation& nutation, Vector3 v);
 
 /// Precession and nutation for one date, worked out once for a whole catalogue. No aberration.
 class EquinoxOfDate {
@@ -35,7 +45,7 @@ public:
 
 private:
     Matrix3 precessionMatrix_;
-    Matrix3 nutationMatrix_;
+    Nutation nutation_;
 };
 
 }  // namespace orvantis

@@ -136,9 +136,4 @@ RiseSetTimes RiseSetTable::times(TwilightKind kind, const TimeScales& time, cons
     return twilight_.timesFor(kind, {time, observer});
 }
 
-RiseSetTimes RiseSetTable::times(const EquatorialPosition& star, const TimeScales& time,
-                                 const Observer& observer) {
-    return star_.timesFor(star, {time, observer});
-}
-
 }  // namespace orvantis

@@ -51,13 +51,12 @@ RiseSetTimes computeRiseSetTimes(Body body, const ObserverDay& day);
 RiseSetTimes computeRiseSetTimes(TwilightKind kind, const ObserverDay& day);
 RiseSetTimes computeRiseSetTimes(const EquatorialPosition& star, const ObserverDay& day);
 
-/// Remembers the last answer for each body, for twilight and for one star, and computes it anew only when
-/// something that it depends on differs.
+/// Remembers the last answer for each body and for twilight, and computes it anew only when something that it
+/// depends on differs.
 class RiseSetTable {
 public:
     RiseSetTimes times(Body body, const TimeScales& time, const Observer& observer);
     RiseSetTimes times(TwilightKind kind, const TimeScales& time, const Observer& observer);
-    RiseSetTimes times(const EquatorialPosition& star, const TimeScales& time, const Observer& observer);
 
 private:
     template <typename Object>
@@ -71,7 +70,6 @@ private:
 
     PerBody<Row<Body>> bodies_;
     Row<TwilightKind> twilight_;
-    Row<EquatorialPosition> star_;
 };
 
 }  // namespace orvantis

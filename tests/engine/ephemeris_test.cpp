@@ -58,8 +58,10 @@ TEST(Ephemeris, TheSeriesGiveTheirCheckValues) {
         {Body::mercury, 0, {253.7830, -3.0225, 0.466472}, 3e-4, 5e-6},
         {Body::venus, 0, {182.6030, 3.2646, 0.720212}, 3e-4, 5e-6},
         {Body::mars, 0, {359.4475, -1.4196, 1.391204}, 3e-4, 5e-6},
+        {Body::jupiter, 0, {36.295, -1.175, 4.9654}, 5e-3, 1e-3},
         {Body::jupiter, -1, {234.495, 0.925, 5.3850}, 5e-3, 1e-3},
         {Body::saturn, 0, {45.721, -2.303, 9.1838}, 5e-3, 1e-3},
+        {Body::uranus, 0, {316.417, -0.685, 19.9240}, 5e-3, 1e-3},
         {Body::uranus, -1, {248.650, 0.066, 18.9929}, 5e-3, 1e-3},
         {Body::neptune, 0, {303.933, 0.242, 30.1203}, 5e-3, 1e-3},
         {Body::pluto, 0, {250.545, 11.161, 30.2235}, 5e-4, 5e-5},
@@ -100,7 +102,8 @@ TEST(PhysicalEphemeris, SaturnsPoleKeepsWithinTheRangesOfTheCoordinates) {
 }
 
 // The figures are from the worked examples of Meeus, Astronomical Algorithms, chapters 29, 41 to 43, 45
-// and 48.
+// and 48. Its meridians are reckoned in dynamical time, ours in UT: the minute between them is 0.6 degrees
+// on Jupiter.
 TEST(PhysicalEphemeris, AgreesWithPublishedFigures) {
     using P = PhysicalEphemeris;
     const struct {

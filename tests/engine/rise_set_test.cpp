@@ -84,14 +84,12 @@ TEST(RiseSetTable, FollowsAllThatARowDependsOn) {
     Observer observer = newYork;
     Instant instant{julianDateOfZoneTime({20, 3, 2026}, 23, observer.zoneOffsetHours)};
     TwilightKind twilight = TwilightKind::civil;
-    EquatorialPosition star{100, -17};
     const auto expectFresh = [&](const char* change) {
         SCOPED_TRACE(change);
         const TimeScales time = computeTimeScales(instant, observer);
         const ObserverDay day(time, observer);
         EXPECT_EQ(table.times(Body::moon, time, observer), computeRiseSetTimes(Body::moon, day));
         EXPECT_EQ(table.times(twilight, time, observer), computeRiseSetTimes(twilight, day));
-        EXPECT_EQ(table.times(star, time, observer), computeRiseSetTimes(star, day));
     };
     expectFresh("first use");
     instant = stepInstant(instant, 2 / 24.0);
@@ -103,8 +101,7 @@ TEST(RiseSetTable, FollowsAllThatARowDependsOn) {
     observer.zoneOffsetHours += 1;
     expectFresh("zone");
     twilight = TwilightKind::nautical;
-    star.declination = 20;
-    expectFresh("another twilight and star");
+    expectFresh("twilight");
 }
 
 }  // namespace

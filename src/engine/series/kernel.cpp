@@ -38,22 +38,26 @@ void Series::addTerms(std::span<const SeriesTerm> terms, CosSin perturberAnomaly
         } else {
             argument = {argument.cos * centuriesJ2000_, argument.sin * centuriesJ2000_};
         }
-        longitudeSum_ += term.longitudeCos * argument.cos + term.longitudeSin * argument.sin;
-        radiusSum_ += term.radiusCos * argument.cos + term.radiusSin * argument.sin;
-        latitudeSum_ += term.latitudeCos * argument.cos + term.latitudeSin * argument.sin;
+        addSeriesTerm(term, argument);
     }
 }
 
+void Series::addSeriesTerm(const SeriesTerm& term, CosSin argument) {
+    seriesLongitudeSum_ += term.longitudeCos * argument.cos + term.longitudeSin * argument.sin;
+    seriesRadiusSum_ += term.radiusCos * argument.cos + term.radiusSin * argument.sin;
+    seriesLatitudeSum_ += term.latitudeCos * argument.cos + term.latitudeSin * argument.sin;
+}
+
 void Series::addLongPeriodTerm(double arcseconds, double phaseTurns, double turnsPerCentury) {
-    longitudeSum_ += arcseconds * std::sin(fullTurn * (phaseTurns + turnsPerCentury * centuriesJ2000_));
+    seriesLongitudeSum_ += arcseconds * std::sin(fullTurn * (phaseTurns + turnsPerCentury * centuriesJ2000_));
 }
 
 EclipticPosition Series::position(const MeanOrbit& orbit) const {
     const double turns = orbit.perihelionTurns + meanAnomalyTurns_ +
-                         (orbit.longitudeSeconds + longitudeSum_) / arcsecondsPerTurn;
+                         (orbit.longitudeSeconds + seriesLongitudeSum_) / arcsecondsPerTurn;
     return {.longitude = 360 * fracPositive(turns),
-            .latitude = (orbit.latitudeSeconds + latitudeSum_) / 3600,
-            .distance = orbit.radius + radiusSum_ * orbit.radiusUnit};
+            .latitude = (orbit.latitudeSeconds + seriesLatitudeSum_) / 3600,
+            .distance = orbit.radius + seriesRadiusSum_ * orbit.radiusUnit};
 }
 
 }  // namespace orvantis

@@ -37,9 +37,9 @@ public:
     /// `phase` is added to the argument of every term.
     void addTerms(std::span<const SeriesTerm> terms, CosSin perturberAnomaly, CosSin phase = {});
 
-    void addToLongitude(double arcseconds) { longitudeSum_ += arcseconds; }
-    void addToRadius(double units) { radiusSum_ += units; }
-    void addToLatitude(double arcseconds) { latitudeSum_ += arcseconds; }
+    void addToLongitude(double arcseconds) { seriesLongitudeSum_ += arcseconds; }
+    void addToRadius(double units) { seriesRadiusSum_ += units; }
+    void addToLatitude(double arcseconds) { seriesLatitudeSum_ += arcseconds; }
 
     /// Adds amplitude * sin(phase + rate * T) to the longitude.
     void addLongPeriodTerm(double arcseconds, double phaseTurns, double turnsPerCentury);
@@ -52,12 +52,14 @@ private:
     static constexpr int lowestOwn = -2;
     static constexpr int highestOwn = 16;
 
+    void addSeriesTerm(const SeriesTerm& term, CosSin argument);
+
     double centuriesJ2000_;
     double meanAnomalyTurns_;
     std::array<CosSin, highestOwn - lowestOwn + 1> ownMultiples_;
-    double longitudeSum_ = 0;
-    double radiusSum_ = 0;
-    double latitudeSum_ = 0;
+    double seriesLongitudeSum_ = 0;
+    double seriesRadiusSum_ = 0;
+    double seriesLatitudeSum_ = 0;
 };
 
 }  // namespace orvantis

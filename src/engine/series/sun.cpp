@@ -74,15 +74,17 @@ constexpr auto sunSaturnTerms = std::to_array<SeriesTerm>({
 
 /// The Earth's monthly swing about the centre of mass that it shares with the Moon.
 void addSunMoonCorrection(Series& series, double t) {
-    const CosSin d = cosSinOfTurns(0.8274 + 1236.8531 * t);  // The Moon's elongation,
-    const CosSin a = cosSinOfTurns(0.3749 + 1325.5524 * t);  // mean anomaly
-    const CosSin f = cosSinOfTurns(0.2591 + 1342.2278 * t);  // and argument of latitude.
+    const double moonMeanElongation = 0.8274 + 1236.8531 * t;
+    const double moonMeanAnomaly = 0.3749 + 1325.5524 * t;
+    const double moonArgumentOfLatitude = 0.2591 + 1342.2278 * t;
+    const CosSin d = cosSinOfTurns(moonMeanElongation);
+    const CosSin a = cosSinOfTurns(moonMeanAnomaly);
     const CosSin m = series.meanAnomaly();
     series.addToLongitude(6.45 * d.sin - 0.42 * (d - a).sin + 0.18 * (d + a).sin + 0.17 * (d - m).sin -
                           0.06 * (d + m).sin);
     series.addToRadius(30.76 * d.cos - 3.06 * (d - a).cos + 0.85 * (d + a).cos - 0.58 * (d + m).cos +
                        0.57 * (d - m).cos);
-    series.addToLatitude(0.576 * f.sin);
+    series.addToLatitude(0.576 * cosSinOfTurns(moonArgumentOfLatitude).sin);
 }
 
 }  // namespace
