@@ -80,6 +80,7 @@ Verdict acceptLocation(Desktop& desktop, LocationFields& fields) {
     if (!latitude) {
         return Verdict::backTo(fields.latitude);
     }
+    fields.latitude.text = canonicalRealField(fields.latitude.text);
     const std::optional<double> longitude = parseRealField(fields.longitude.text, -180, 180);
     if (!longitude) {
         return Verdict::backTo(fields.longitude);

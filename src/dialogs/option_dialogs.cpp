@@ -83,10 +83,11 @@ Field stepField(const Label& label, int col, int hotAreaStart) {
 }
 
 /// Returns whether the field was good.
-bool storeReal(const Field& field, float maximum, float& value) {
+bool storeReal(Field& field, float maximum, float& value) {
     const std::optional<double> typed = parseRealField(field.text, 0, maximum);
     if (typed) {
         value = static_cast<float>(*typed);
+        field.text = canonicalRealField(field.text);
     }
     return typed.has_value();
 }

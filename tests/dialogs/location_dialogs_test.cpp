@@ -53,7 +53,8 @@ TEST_F(Locations, ABadFieldKeepsItsTextAndGetsTheFocus) {
     EXPECT_EQ(cursorRow(), placeOf("Ort \"X\"").row);
     fill('s', "Ort X\r");
     EXPECT_EQ(cursorRow(), placeOf("90,5").row);
-    fill('b', "90\r");
+    fill('b', "89,5\r");
+    EXPECT_TRUE(pc.shows("│89.5"));
     EXPECT_EQ(cursorRow(), placeOf("181").row);
     EXPECT_EQ(stored(), places);
     EXPECT_EQ(beeps(), 0U);

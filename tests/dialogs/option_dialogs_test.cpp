@@ -60,6 +60,7 @@ TEST_F(OptionDialogs, StepsBeforeABadOneStayStored) {
     pressHotKeys("ia");
     EXPECT_EQ(cursorRow(), placeOf("│-1 ").row);
     EXPECT_EQ(options.animationSteps, (AnimationSteps{.equatorialDays = 0.25}));
+    EXPECT_TRUE(pc.shows("│0.25"));
 
     fill('b', "10\r");
     EXPECT_EQ(cursorRow(), placeOf("│61 ").row);
