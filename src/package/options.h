@@ -9,6 +9,7 @@
 #include "engine/observer.h"
 #include "engine/rise_set.h"
 #include "package/chart_state.h"
+#include "package/palette_file.h"
 #include "package/star_files.h"
 #include "platform/colour.h"
 #include "platform/screen.h"
@@ -129,7 +130,7 @@ struct Options {
     ChartState chart;
     Observer observer;
     TwilightKind twilightKind = TwilightKind::civil;
-    std::string paletteFile = "STANDARD.PAL";  ///< A bare name, in the code page.
+    std::string paletteFile = std::string(standardPaletteFile);  ///< A bare name, in the code page.
 
     bool operator==(const Options&) const = default;
 };

@@ -91,7 +91,7 @@ Observer readObserver(ItemReader& items) {
     observer.placeName = items.text();
     observer.observerLatitude = items.single(-90, 90);
     observer.observerLongitude = items.single(-180, 180);
-    items.text();
+    items.text();  // The zone's name.
     observer.zoneOffsetHours = items.integer(minZoneOffsetHours, maxZoneOffsetHours);
     return observer;
 }
@@ -108,8 +108,10 @@ std::string item(std::string_view text) {
     return textItem(text);
 }
 
-template <typename Whole>
-requires std::is_enum_v<Whole> || std::is_same_v<Whole, int> std::string item(Whole value) {
+template <typename Number>
+concept Whole = std::is_enum_v<Number> || std::is_same_v<Number, int>;
+
+std::string item(Whole auto value) {
     return std::to_string(static_cast<int>(value));
 }
 
@@ -139,7 +141,7 @@ std::string linePerMember(const auto& group, const auto& members) {
 Options decodeOptions(std::string_view bytes) {
     ItemReader items(bytes, optionsFile);
     Options options;
-    items.text();
+    items.text();  // The chart's title.
     options.paletteFile = readPaletteFile(items);
     options.mouseOptions.shape = readEnum(items, MouseShape::telescope, MouseShape::trident);
     options.mouseOptions.sensitivity = readEnum(items, MouseSensitivity::high, MouseSensitivity::low);
@@ -158,7 +160,7 @@ Options decodeOptions(std::string_view bytes) {
     options.chart = readChartState(items);
     options.observer = readObserver(items);
     options.twilightKind = readEnum(items, TwilightKind::civil, TwilightKind::astronomical);
-    items.text();
+    items.text();  // The twilight's name.
     return options;
 }
 

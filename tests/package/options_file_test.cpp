@@ -1,8 +1,10 @@
 #include "package/options_file.h"
 
 #include "package/chart_title.h"
+#include "package/session.h"
 #include "package/text_file.h"
 #include "support/error_matcher.h"
+#include "support/scripted_pc.h"
 #include "text/code_page.h"
 
 namespace orvantis {
@@ -47,6 +49,22 @@ TEST(OptionsFile, ReadsBackToTheBit) {
     options.chart.chartCenturyOffset = -1.2345678e9F;
 
     EXPECT_EQ(decodeOptions(encodeOptions(options, "a, b")), options);
+}
+
+TEST(OptionsFile, AFailedWriteLeavesTheOldFile) {
+    ScriptedPc pc;
+    pc.system.installPackage();
+    const auto before = pc.system.disk.contents;
+    Session session = loadStartData(pc.machine, ScreenMode::vga);
+    session.options = sampleOptions();
+    pc.system.disk.beforeOperation = [](auto operation, const std::string& path) {
+        if (operation == MemoryFileSystem::Operation::write) {
+            throw RuntimeError(ErrorNumber::diskFull, path);
+        }
+    };
+
+    EXPECT_THAT([&] { saveSessionOptions(pc.machine, session); }, raises(ErrorNumber::diskFull));
+    EXPECT_TRUE(pc.system.disk.contents == before);
 }
 
 TEST(OptionsFile, AQuoteInThePlaceNameBecomesAnApostrophe) {
