@@ -84,7 +84,9 @@ Outcome startPaletteEditor(Desktop& desktop) {
 
 void transformToEquinoxOfDate(Desktop& desktop, Session& session) {
     const TimeScales time = session.timeScales();
-    if (hasGraphics(session) && time.date != session.catalogues.equinoxDate()) {
+    const bool upToDate =
+        session.catalogues.wasTransformed() && session.catalogues.equinoxDate() == time.date;
+    if (hasGraphics(session) && !upToDate) {
         showStatusHelp(desktop, statusHelpOf(MenuCommand::equinox, session.screenMode));
         const GreyedHelpMark greyed(desktop);
         const WaitWindow wait(desktop, WaitReason::transforming);

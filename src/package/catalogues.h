@@ -47,8 +47,11 @@ public:
     /// As the last transformation left them, in this run or an earlier one; none if there never was one.
     const std::vector<DeepSkyRecord>& deepSkyObjects() const;
 
-    /// The date of the last transformation.
-    CalendarDate equinoxDate() const { return equinoxDate_; }
+    /// The date of the last transformation; before the first, that of J2000.
+    CalendarDate equinoxDate() const { return equinoxDate_.value_or(CalendarDate{1, 1, 2000}); }
+
+    /// Until then the deep-sky objects are missing or an earlier run's, so even J2000 needs a transformation.
+    bool wasTransformed() const { return equinoxDate_.has_value(); }
 
     /// Brings the stars, and from 1850 to 2150 the deep-sky objects and NEBEL.TRA, to the equinox of date.
     void precessCatalogues(const TimeScales& time);
@@ -61,7 +64,7 @@ private:
     VectorFont vectorFont_;
     std::vector<FixedStarRecord> starRecords_;
     std::vector<StarTableRecord> starTable_;
-    CalendarDate equinoxDate_{1, 1, 2000};
+    std::optional<CalendarDate> equinoxDate_;
     mutable std::optional<std::vector<ConstellationNameRecord>> constellationNames_;
     mutable std::optional<std::vector<DeepSkyRecord>> deepSkyObjects_;
 };

@@ -173,7 +173,8 @@ void stepTime(Session& session, Direction direction) {
 
 bool bringCataloguesToYear(Session& session) {
     const TimeScales time = session.timeScales();
-    if (session.catalogues.equinoxDate().calendarYear == time.date.calendarYear) {
+    if (session.catalogues.wasTransformed() &&
+        session.catalogues.equinoxDate().calendarYear == time.date.calendarYear) {
         return false;
     }
     session.catalogues.precessCatalogues(time);

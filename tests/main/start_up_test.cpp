@@ -77,6 +77,14 @@ TEST_F(StartUp, AnErrorOnTheGraphicsLevelOffersARestartAndLosesTheChanges) {
     EXPECT_EQ(files.at("OPTIONEN.MEM"), options);
 }
 
+TEST_F(StartUp, TheFirstChartGetsItsDeepSkyObjectsEvenOnTheCataloguesOwnDate) {
+    start();
+    setDateAndTime("01.01.+2000", "12:00:00", "1");
+    pc.runFor(std::chrono::seconds(2));
+    pc.click({12, 40});
+    EXPECT_TRUE(files.contains("NEBEL.TRA"));
+}
+
 TEST_F(StartUp, ClosingTheWindowInADialogSavesTheOptions) {
     start();
     chooseOption('D');
