@@ -27,7 +27,8 @@ script() {
 
 # start_desktop <width>x<height>
 start_desktop() {
-    Xvfb -displayfd 3 -screen 0 "$1"x24 -nolisten tcp -noreset 3>display 2>/dev/null &
+    # No key repeats (-r): on a busy machine, xdotool can be kept waiting between a press and its release.
+    Xvfb -displayfd 3 -screen 0 "$1"x24 -nolisten tcp -noreset -r 3>display 2>/dev/null &
     eventually test -s display
     export DISPLAY=":$(<display)"
     setxkbmap de
