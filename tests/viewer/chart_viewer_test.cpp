@@ -243,5 +243,20 @@ TEST(Highlight, BlinksSixteenTimesAndLeavesStarsAndPaletteAsTheyWere) {
     EXPECT_EQ(viewer.host.tones.size(), 1U);
 }
 
+TEST(Highlight, ShowsTheFigureForFourSecondsWhereNothingCanBlink) {
+    Viewer viewer({equatorial90, 45, 90, 30}, ScreenMode::hercules);
+    viewer.options.chartElements.figures = false;
+    viewer.enter();
+    viewer.type("i");
+    const Canvas before = viewer.canvas;
+    viewer.press(Key::f8);
+    viewer.type("60\r");
+    viewer.runFor(3900ms);
+    EXPECT_THAT(viewer.topRow(), HasSubstr("Das Sternbild ORION ..."));
+    viewer.runFor(200ms);
+    EXPECT_THAT(viewer.topRow(), HasSubstr(legend));
+    EXPECT_FALSE(viewer.canvas == before);
+}
+
 }  // namespace
 }  // namespace orvantis
