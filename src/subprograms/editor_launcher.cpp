@@ -12,7 +12,6 @@
 namespace orvantis {
 namespace {
 
-constexpr std::string_view accessDenied = "Dateizugriff verweigert !";
 constexpr std::string_view charactersReplaced = "Einige Zeichen wurden durch \"?\" ersetzt !";
 
 /// How the editor ends is its own business.

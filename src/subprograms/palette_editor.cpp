@@ -39,7 +39,9 @@ private:
     Key clickAt(Point position);
     void obey(Key key);
     void stepIntensity(int step);
-    void replacePalette(const Palette& palette, Key key);
+    void resetToStandardPalette() { replacePalette(standardPalette, Key::f9); }
+    void resetToInversePalette() { replacePalette(makeInversePalette(), Key::f10); }
+    void replacePalette(const Palette& palette, Key litKey);
     Answer askToSave();
     void save();
     void pause(Duration length) { machine_.input.pauseUntil(machine_.host.now() + length); }
@@ -103,8 +105,8 @@ void PaletteEditor::obey(Key key) {
         case Key::f5: edit_.channel = &Rgb::blue; break;
         case Key::f6: edit_.channel = &Rgb::green; break;
         case Key::f7: edit_.channel = &Rgb::red; break;
-        case Key::f9: replacePalette(standardPalette, key); break;
-        case Key::f10: replacePalette(makeInversePalette(), key); break;
+        case Key::f9: resetToStandardPalette(); break;
+        case Key::f10: resetToInversePalette(); break;
         case Key::left: edit_.attribute = (edit_.attribute + colourCount - 1) % colourCount; break;
         case Key::right: edit_.attribute = (edit_.attribute + 1) % colourCount; break;
         default: break;
@@ -118,10 +120,10 @@ void PaletteEditor::stepIntensity(int step) {
     edit_.changed = true;
 }
 
-void PaletteEditor::replacePalette(const Palette& palette, Key key) {
+void PaletteEditor::replacePalette(const Palette& palette, Key litKey) {
     edit_.paletteValues = palette;
     edit_.changed = true;
-    drawPaletteScreen(machine_.screen.canvas, edit_, key);
+    drawPaletteScreen(machine_.screen.canvas, edit_, litKey);
     pause(highlightTime);
 }
 
@@ -150,7 +152,7 @@ void PaletteEditor::save() {
     try {
         savePaletteFile(machine_, edit_.fileName, edit_.paletteValues);
     } catch (const RuntimeError&) {
-        drawPaletteMessage(machine_.screen.canvas, "Dateizugriff verweigert !");
+        drawPaletteMessage(machine_.screen.canvas, accessDenied);
         pause(failureNoticeTime);
         throw;
     }

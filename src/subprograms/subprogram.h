@@ -3,10 +3,13 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "platform/machine.h"
 
 namespace orvantis {
+
+inline constexpr std::string_view accessDenied = "Dateizugriff verweigert !";
 
 /// `work` returns a line for stderr, or nothing to say. A RuntimeError only cuts it short;
 /// after a ShutdownRequest no program is started.
