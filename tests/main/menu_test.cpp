@@ -1,3 +1,7 @@
+#include "main/main_menu.h"
+#include "package/help_files.h"
+#include "text/german.h"
+#include "text/strings.h"
 #include "whole_program.h"
 
 namespace orvantis {
@@ -96,6 +100,17 @@ TEST_F(MainMenu, HotSpotsReachFromCornerToCorner) {
     EXPECT_EQ(pc.textAt({11, 18}, 11), "15.01.+2024");
     pc.click({25, 68});
     EXPECT_EQ(end.nextProgram, "AT_ORV_3.EXE");
+}
+
+TEST_F(MainMenu, EachEntrysHelpTopicIsHeadedWithItsName) {
+    for (const Menu& menu : defineMainMenu(ScreenMode::vga, true)) {
+        for (const MenuItem& item : menu.items) {
+            if (!item.isSeparator() && item.help.helpTopic != noHelpTopic) {
+                EXPECT_THAT(decodeHelpTopic(files.at("HILFE_1.TXT"), item.help.helpTopic).at(0),
+                            testing::HasSubstr(upperCaseGerman(split(item.text, ' ').front())));
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "package/palette_file.h"
 #include "platform/runtime_error.h"
 #include "support/scripted_pc.h"
+#include "support/stored_picture.h"
 
 namespace orvantis {
 namespace {
@@ -83,6 +84,17 @@ TEST_F(PaletteEditor, AClickStepsOnceAndAHeldButtonRepeats) {
     Palette expected = standardPalette;
     expected[15].red = 52;
     expectReturnWith(expected);
+}
+
+TEST_F(PaletteEditor, TheMouseAloneInvertsThePaletteAndDeclinesToSave) {
+    start();
+    pc.clickPixel({160, 47});
+    pc.clickPixel({103, 23});
+    pc.clickPixel({99, 135});
+    EXPECT_TRUE(matchesStoredPicture(pc.machine.screen, "palette_editor"));
+    pc.clickPixel({26, 23});
+    pc.clickPixel({256, 24});
+    expectReturnWith(standardPalette);
 }
 
 TEST_F(PaletteEditor, WritesNothingWithoutAYes) {

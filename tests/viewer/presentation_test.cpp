@@ -1,5 +1,6 @@
 #include "viewer/presentation.h"
 
+#include <algorithm>
 #include <set>
 
 #include <gmock/gmock.h>
@@ -215,6 +216,24 @@ TEST(Demos, UseEveryCommandAndNoTextThatIsCut) {
         }
     }
     EXPECT_THAT(keywords, testing::IsSupersetOf(scriptKeywords()));
+}
+
+TEST(Manual, ExplainsEveryCommandAndItsExampleRunsWithoutAFault) {
+    Show show;
+    const std::string manual = show.files.at("HANDBUCH.TXT");
+    for (const std::string_view keyword : scriptKeywords()) {
+        EXPECT_NE(manual.find(concat("\n  ", keyword, ' ')), std::string::npos) << toUtf8(keyword);
+    }
+
+    const Lines lines = splitLines(toUtf8(manual));
+    const auto first = std::ranges::find(lines, "- Die Marsschleife des Winters 2024/25");
+    ASSERT_NE(first, lines.end());
+    const Lines example(first, std::find(first, lines.end(), ""));
+    show.play(example);
+    while (show.running()) {
+        show.press(Key::enter);
+    }
+    EXPECT_EQ(show.script(), example);
 }
 
 }  // namespace
