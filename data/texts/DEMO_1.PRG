@@ -221,7 +221,7 @@ TITELBILD
 INFORMATION EIN
 -
 -Alle zwölf finden Sie im Menü Grafiken.
--Dort erklärt F1 die Tasten, und ein
+-In jeder erklärt F1 die Tasten, und ein
 -Klick auf ein Objekt zeigt seine Daten.
 -
 -Klaren Himmel !

@@ -38,10 +38,12 @@ MenuCommand waitForCommand(Input& input, MenuBar& menuBar) {
     }
 }
 
-void returnFromGraphics(Machine& machine) {
+/// Placing the mouse puts the new mode on the monitor, so the screen must not be empty by then.
+void returnFromGraphics(Desktop& desktop, MenuBar& menuBar, Session& session) {
     constexpr Point middleOfScreen{320, 100};
-    machine.setMode(ScreenMode::text);
-    machine.input.placeMouse(middleOfScreen);
+    desktop.machine.setMode(ScreenMode::text);
+    rebuildMainLevel(desktop, menuBar, session);
+    desktop.machine.input.placeMouse(middleOfScreen);
 }
 
 }  // namespace
@@ -54,10 +56,10 @@ std::optional<HandOver> runMainLevel(Machine& machine, Session& session) {
         const Outcome outcome = dispatch(desktop, session, waitForCommand(machine.input, menuBar));
         if (std::holds_alternative<ShowChartNow>(outcome)) {
             runChartViewer(machine, session);
-            returnFromGraphics(machine);
+            returnFromGraphics(desktop, menuBar, session);
         } else if (const auto* present = std::get_if<Present>(&outcome)) {
             runPresentation(machine, session, present->scriptName);
-            returnFromGraphics(machine);
+            returnFromGraphics(desktop, menuBar, session);
         } else if (const auto* handOver = std::get_if<HandOver>(&outcome)) {
             return *handOver;
         } else if (std::holds_alternative<Quit>(outcome)) {
