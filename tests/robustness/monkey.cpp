@@ -1,9 +1,11 @@
 #include "monkey.h"
 
+#include <algorithm>
 #include <array>
+#include <map>
+#include <vector>
 
 #include "text/code_page.h"
-#include "text/strings.h"
 
 namespace orvantis {
 namespace {
@@ -14,9 +16,10 @@ using enum Key;
 /// With little patience the monkey types ahead into pauses; with much, it watches an animation.
 constexpr auto patiences = std::to_array<Duration>({0ms, 10ms, 10ms, 30ms, 30ms, 100ms, 100ms, 600ms});
 
-constexpr std::array textKeys{enter, enter, enter, tab,    tab,       tab,     shiftTab, space,
-                              up,    down,  down,  down,   left,      right,   pageUp,   pageDown,
-                              home,  end,   del,   insert, backspace, ctrlEnd, f1,       escape};
+constexpr std::array textKeys{enter, enter, tab,  tab,   shiftTab, space,   up,
+                              down,  down,  left, right, pageUp,   pageDown};
+constexpr std::array rareTextKeys{home,   end, del, insert, backspace, keyOf('+'), keyOf('-'), escape,
+                                  escape, f1,  f2,  f3,     f4,        f5,         f6};
 constexpr std::array graphicsKeys{enter, enter, escape, escape, escape, tab, up, down, down, left,
                                   right, right, f1,     f5,     f6,     f7,  f8, f9,   f10};
 constexpr std::string_view graphicsLetters = "++--**/TCSFIMJN";
@@ -30,6 +33,52 @@ constexpr std::array datesAndTimes{"01.01.-4712", "31.12.-501",  "29.02.0",     
                                    "31.12.1849",  "31.12.+2150", "31.12.+4499", "31.12.+9999", "00:00:00",
                                    "23:59:59",    "24:00:00",    "12:00",       "23:59"};
 constexpr std::array names{"Orion", "uma", "Großer Bär", "Oktant", "BERLIN", " ", "\"", "a,b|c"};
+
+/// By what they look like, so that the one planet is clicked as often as all the white stars together.
+using Targets = std::map<int, std::vector<Point>>;
+
+/// Buttons, boxes and the arrows of scroll bars.
+Targets controlsOn(const TextScreen& screen) {
+    Targets targets;
+    forEachCell(wholeTextScreen, [&](TextPos cell) {
+        const char character = screen.at(cell).character;
+        if (std::string_view("<([\x18\x19").find(character) != std::string_view::npos) {
+            targets[character].push_back(mousePointOf(cell));
+        }
+    });
+    return targets;
+}
+
+bool isCentreOfSpot(const Canvas& canvas, Point centre) {
+    constexpr int largestRadius = 6;
+    const auto reach = [&](Point step) {
+        int length = 0;
+        for (Point point = centre + step; length <= largestRadius && canvas.at(point) == canvas.at(centre);
+             point = point + step) {
+            ++length;
+        }
+        return length;
+    };
+    const int right = reach({1, 0});
+    if (right > largestRadius || right != reach({-1, 0})) {
+        return false;
+    }
+    const int down = reach({0, 1});
+    return down <= right && down == reach({0, -1});
+}
+
+/// An object answers only to a click on its very pixel.
+Targets spotsOn(const Canvas& canvas) {
+    Targets targets;
+    const int width = canvas.bounds().width();
+    for (int index = 0; const Colour colour : canvas.pixels()) {
+        if (colour != Colour::black && isCentreOfSpot(canvas, {index % width, index / width})) {
+            targets[colourNumber(colour)].push_back({index % width, index / width});
+        }
+        ++index;
+    }
+    return targets;
+}
 
 }  // namespace
 
@@ -58,7 +107,7 @@ void Monkey::useKeyboard() {
 
 Key Monkey::likelyKey() {
     if (inTextMode()) {
-        return below(12) == 0 ? keyOf(oneOf(std::string_view("+-"))) : oneOf(textKeys);
+        return below(10) == 0 ? oneOf(rareTextKeys) : oneOf(textKeys);
     }
     return below(2) == 0 ? keyOf(oneOf(graphicsLetters)) : oneOf(graphicsKeys);
 }
@@ -79,30 +128,34 @@ void Monkey::holdAlt() {
 
 /// Goes on through the fields that follow, since a dialog is accepted only when all of them are right.
 void Monkey::fillField() {
+    const bool tame = below(2) == 0;
     for (int fields = 1 + below(3); fields > 0; --fields) {
         press(home);
         press(ctrlEnd);
-        for (const char character : toCodePage(fieldText())) {
+        for (const char character : tame ? smallNumber() : toCodePage(wildText())) {
             press(keyOf(character));
         }
         press(fields > 1 ? tab : enter);
     }
 }
 
-std::string Monkey::fieldText() {
+std::string Monkey::smallNumber() {
+    return std::to_string(1 + below(oneOf(std::array{4, 12, 90})));
+}
+
+std::string Monkey::wildText() {
     switch (below(6)) {
-        case 0: return oneOf(datesAndTimes);
-        case 1: return oneOf(names);
-        case 2:
-        case 3: return oneOf(numbers);
-        default: return std::to_string(below(oneOf(std::array{4, 12, 90})));
+        case 0:
+        case 1: return oneOf(datesAndTimes);
+        case 2: return oneOf(names);
+        default: return oneOf(numbers);
     }
 }
 
 void Monkey::useMouse() {
     const MouseButton button = below(12) == 0 ? MouseButton::right : MouseButton::left;
     ++eventCount_;
-    pc_.mouseDown(below(4) == 0 ? anyPoint() : pointOnSomething(), button);
+    pc_.mouseDown(below(2) == 0 ? anyPoint() : pointOnSomething(), button);
     if (below(5) == 0) {
         pc_.moveMouse(anyPoint());
         if (below(3) == 0) {
@@ -121,23 +174,9 @@ Point Monkey::anyPoint() {
 }
 
 Point Monkey::pointOnSomething() {
-    Point point = anyPoint();
-    for (int tries = 2000; tries > 0 && !looksLikeSomething(point); --tries) {
-        point = anyPoint();
-    }
-    return point;
-}
-
-/// A character; or a lone dot, since an object answers only to a click on its very pixel.
-bool Monkey::looksLikeSomething(Point point) const {
     const Screen& screen = pc_.machine.screen;
-    if (inTextMode()) {
-        return screen.text.at(cellUnder(point)).character != ' ';
-    }
-    const Colour colour = screen.canvas.at(point);
-    return colour != Colour::black &&
-           std::ranges::none_of(std::array<Point, 4>{{{1, 0}, {-1, 0}, {0, 1}, {0, -1}}},
-                                [&](Point step) { return screen.canvas.at(point + step) == colour; });
+    const Targets targets = inTextMode() ? controlsOn(screen.text) : spotsOn(screen.canvas);
+    return targets.empty() ? anyPoint() : oneOf(oneOf(targets).second);
 }
 
 }  // namespace orvantis

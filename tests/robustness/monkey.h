@@ -2,7 +2,7 @@
 #pragma once
 
 #include <random>
-#include <string_view>
+#include <string>
 
 #include "support/scripted_pc.h"
 
@@ -25,7 +25,7 @@ public:
 private:
     template <typename Range>
     auto oneOf(const Range& range) {
-        return range[below(std::ssize(range))];
+        return *std::next(range.begin(), below(std::ssize(range)));
     }
 
     void useKeyboard();
@@ -34,10 +34,10 @@ private:
     void press(Key key);
     void holdAlt();
     Key likelyKey();
-    std::string fieldText();
+    std::string smallNumber();
+    std::string wildText();
     Point anyPoint();
     Point pointOnSomething();
-    bool looksLikeSomething(Point point) const;
     bool inTextMode() const { return pc_.machine.screen.mode() == ScreenMode::text; }
 
     ScriptedPc& pc_;
