@@ -97,6 +97,9 @@ public:
 
         Options options = loadSessionOptions(pc.machine);
         options.observer = places[seed % places.size()];
+        for (const auto element : chartElementSwitches) {
+            options.chartElements.*element = monkey_.below(3) > 0;
+        }
         files[std::string(optionsFile)] = encodeOptions(options, "");
     }
     ~Sitting() { pc.closeWindow(); }
