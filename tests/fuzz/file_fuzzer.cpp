@@ -83,7 +83,12 @@ void showChartsAndData(Trial& trial, Session& session) {
     chart.showEquatorial(ChartKind::equatorial360, 0);
     buildChart(level.canvas, session, level.drawn);
 
-    showObjectData(level, ObjectId(star), ScreenSide::left);
+    const auto& stars = session.catalogues.starTable();
+    const auto named =
+        std::ranges::find(stars, 1 + trial.damagedRecord(starNameCount), &StarTableRecord::nameCode);
+    for (const int number : {star, named == stars.end() ? 1 : named->starNumber}) {
+        showObjectData(level, ObjectId(number), ScreenSide::left);
+    }
     for (int body = ObjectId::first; body < 0; ++body) {
         showObjectData(level, ObjectId(body), ScreenSide::left);
     }
