@@ -4,7 +4,7 @@
 // ORV_SEEDS=first-last chooses other seeds: one, to replay a failure, or many, for a long run. A seed is
 // printed before it runs, so the last line names the one that crashed. On three cores:
 //
-//     for seeds in 1-700 701-1400 1401-2100; do
+//     for seeds in 1-770 771-1540 1541-2310; do
 //         ORV_SEEDS=$seeds build/sanitize/tests/robustness/robustness_tests --gtest_filter='RandomInput.*' &
 //     done
 
@@ -40,7 +40,8 @@ const std::array<Observer, 6> places{{{"BERLIN", 52.52F, -13.41F, 1},
                                       {"DATUMSGRENZE OST", -16.8F, -180, 12},
                                       {"DATUMSGRENZE WEST", 66.56F, 180, -11}}};
 constexpr std::array dates{"15.01.+2024", "31.12.+2150", "01.01.-4712", "04.10.+1582",
-                           "31.12.+9999", "21.06.+2150", "15.10.+1582"};
+                           "31.12.+9999", "21.06.+2150", "15.10.+1582", "01.01.+1850",
+                           "01.01.-0500", "31.12.+4499", "31.12.-0001"};
 constexpr std::array times{"00:00:00", "12:00:00", "23:59:59"};
 
 /// A loop that never reads input cannot be stopped from within, so the system ends the process with SIGPROF
@@ -91,7 +92,7 @@ public:
     Sitting(unsigned seed, Figures& figures)
         : monkey_(pc, seed), date_(dates[seed % dates.size()]), figures_(figures) {
         pc.host.bestMode = modes[seed % modes.size()];
-        pc.host.hasMouse = seed % 11 != 0;
+        pc.host.hasMouse = seed % 13 != 0;
         pc.system.programs["editor"] = [this](const ChildProcess& child) { return scramble(child); };
         pc.system.programs["lp"] = [this](const ChildProcess&) { return monkey_.below(2) == 0; };
 
