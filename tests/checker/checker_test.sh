@@ -3,7 +3,7 @@
 set -euxo pipefail
 cd "$(mktemp -d)"
 trap 'rm -r "$PWD"' EXIT
-cp "$1"/* .
+cp -r "$1"/* .
 
 expect_line() {
     grep -xF "$(printf '%b' "$1")" report
