@@ -44,7 +44,8 @@ const Contents& soundFiles() {
 struct Trial : ScriptedPc {
     void sitWith(ProgramEnd (*program)(Machine&), std::initializer_list<std::vector<Key>> steps) {
         start([this, program] {
-            if (program(machine).diagnostic.find("BC_1051") != std::string::npos) {
+            // The cause that follows the number may quote the file, which may hold anything.
+            if (program(machine).diagnostic.starts_with("ORVANTIS: BC_1051")) {
                 throw std::logic_error("an exception without an error number reached the fatal-error screen");
             }
         });
