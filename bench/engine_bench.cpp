@@ -74,7 +74,8 @@ void riseSetTableOf10000Lines(benchmark::State& state) {
     const Observer observer{"Berlin", 52.52F, -13.4F, 1};
     for ([[maybe_unused]] auto iteration : state) {
         for (int line = 0; line < 10000; ++line) {
-            const ObserverDay day(computeTimeScales(stepInstant({}, line), observer), observer);
+            const ObserverDay day(
+                computeTimeScales(stepInstant({}, line, observer.zoneOffsetHours), observer), observer);
             benchmark::DoNotOptimize(computeRiseSetTimes(Body::sun, day));
             benchmark::DoNotOptimize(computeRiseSetTimes(Body::mars, day));
         }

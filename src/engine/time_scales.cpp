@@ -62,8 +62,12 @@ double julianDateOfZoneTime(CalendarDate zoneDate, double zoneTimeHours, int zon
     return computeModifiedJulianDate(zoneDate, zoneTimeHours - zoneOffsetHours) + julianDateOfMjdZero;
 }
 
-Instant stepInstant(Instant instant, double days) {
-    instant.currentJulianDate = std::clamp(instant.currentJulianDate + days, minJulianDate, maxJulianDate);
+Instant stepInstant(Instant instant, double days, int zoneOffsetHours) {
+    const double zoneDays = zoneOffsetHours / 24.0;
+    const double first = minJulianDate + std::max(0.0, -zoneDays);
+    // Half a second less, so that the zone's clock, rounded to the second, stays on the last day.
+    const double last = zoneOffsetHours > 0 ? maxJulianDate - zoneDays - 0.5 / secondsPerDay : maxJulianDate;
+    instant.currentJulianDate = std::clamp(instant.currentJulianDate + days, first, last);
     return instant;
 }
 

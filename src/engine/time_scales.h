@@ -46,8 +46,9 @@ TimeScales computeTimeScales(const Instant& instant, const Observer& observer);
 /// The Julian date (UT) at which a zone's clocks show the date and time.
 double julianDateOfZoneTime(CalendarDate zoneDate, double zoneTimeHours, int zoneOffsetHours);
 
-/// The instant some days later, or earlier, but within `minJulianDate` and `maxJulianDate`. TDT - UT stays.
-Instant stepInstant(Instant instant, double days);
+/// The instant some days later, or earlier, but no earlier than the first moment of 1 January -4712 and no
+/// later than the last of 31 December 9999, in UT and in the zone alike. TDT - UT stays.
+Instant stepInstant(Instant instant, double days, int zoneOffsetHours);
 
 /// Local mean sidereal time in hours at an MJD (UT); longitude 0 gives Greenwich's. It is computed in single
 /// precision, which costs about a second within a century of J2000 and a minute at the ends of the calendar.

@@ -167,7 +167,8 @@ void stepTime(Session& session, Direction direction) {
         chart.chartCenturyOffset += static_cast<float>(signOf(direction)) * steps.constellationCenturies;
     } else {
         session.instant =
-            stepInstant(session.instant, signOf(direction) * daysPerStep(steps, chart.activeChart));
+            stepInstant(session.instant, signOf(direction) * daysPerStep(steps, chart.activeChart),
+                        session.options.observer.zoneOffsetHours);
     }
 }
 

@@ -52,7 +52,7 @@ void ChartRig::choose(ChartKind kind) {
 
 void ChartRig::step(double days) {
     eraseHorizon(canvas, drawn);
-    session.instant = stepInstant(session.instant, days);
+    session.instant = stepInstant(session.instant, days, session.options.observer.zoneOffsetHours);
     redrawAfterTimeStep(canvas, session, drawn);
 }
 

@@ -92,7 +92,7 @@ TEST(RiseSetTable, FollowsAllThatARowDependsOn) {
         EXPECT_EQ(table.times(twilight, time, observer), computeRiseSetTimes(twilight, day));
     };
     expectFresh("first use");
-    instant = stepInstant(instant, 2 / 24.0);
+    instant = stepInstant(instant, 2 / 24.0, observer.zoneOffsetHours);
     expectFresh("the next zone date within one UT date");
     observer.observerLatitude += 5;
     expectFresh("latitude");

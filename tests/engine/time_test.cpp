@@ -59,11 +59,31 @@ TEST(Calendar, TheYearDecidesWhichPlanetsAreOffered) {
 TEST(Instant, StepsDoNotDriftAndStopAtTheEndsOfTheCalendar) {
     Instant instant{2451545, 64, true};
     for (int i = 0; i < 10000; ++i) {
-        instant = stepInstant(instant, 0.1);
+        instant = stepInstant(instant, 0.1, 0);
     }
     EXPECT_EQ(universalText(instant), "Freitag 27.09.+2002 12:00:00");
-    EXPECT_EQ(stepInstant(instant, 1e7), (Instant{maxJulianDate, 64, true}));
-    EXPECT_EQ(stepInstant(instant, -1e7), (Instant{minJulianDate, 64, true}));
+    EXPECT_EQ(stepInstant(instant, 1e7, 0), (Instant{maxJulianDate, 64, true}));
+    EXPECT_EQ(stepInstant(instant, -1e7, 0), (Instant{minJulianDate, 64, true}));
+}
+
+TEST(Instant, NeitherTheUniversalNorTheZoneDateLeavesTheCalendar) {
+    const struct {
+        int zone;
+        const char* last;
+        const char* first;
+    } cases[]{{-11, "31.12.+9999 23:59:59 31.12.+9999 12:59:59", "01.01.-4712 11:00:00 01.01.-4712 00:00:00"},
+              {1, "31.12.+9999 22:59:59 31.12.+9999 23:59:59", "01.01.-4712 00:00:00 01.01.-4712 01:00:00"},
+              {12, "31.12.+9999 11:59:59 31.12.+9999 23:59:59", "01.01.-4712 00:00:00 01.01.-4712 12:00:00"}};
+    for (const auto& c : cases) {
+        const auto bothClocks = [&c](double days) {
+            const TimeScales time =
+                computeTimeScales(stepInstant({2451545}, days, c.zone), {.zoneOffsetHours = c.zone});
+            return concat(dateString(time.date), ' ', universalTimeString(time), ' ',
+                          dateString(time.zoneDate), ' ', zoneTimeString(time));
+        };
+        EXPECT_EQ(bothClocks(1e7), c.last) << c.zone;
+        EXPECT_EQ(bothClocks(-1e7), c.first) << c.zone;
+    }
 }
 
 TEST(TimeScales, AllClocksAtJ2000) {
