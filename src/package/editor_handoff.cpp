@@ -40,9 +40,10 @@ std::optional<EditorCommand> findHostEditor(const System& system) {
 }  // namespace
 
 EditorHandoffFile decodeEditorHandoff(std::string_view bytes) {
+    // A file that the user has emptied names no editor, and then the user is asked to name one.
+    ItemReader items(bytes, editorHandoffFile);
     const std::vector<std::string> lines = splitLines(bytes);
-    return {.editorPath = ItemReader(bytes, editorHandoffFile).text(),
-            .filePath = lines.size() > 1 ? lines[1] : ""};
+    return {.editorPath = items.atEnd() ? "" : items.text(), .filePath = lines.size() > 1 ? lines[1] : ""};
 }
 
 std::string encodeEditorHandoff(const EditorHandoffFile& handoff) {

@@ -77,6 +77,12 @@ TEST_F(FileLists, TheHandoffNeedsAnEditorThatIsThere) {
     pc.start([&] { handoff = prepareEditorHandoff(desktop, "A, B.PRG"); });
     expectNotice("Editor nicht gefunden; bitte rom\\ORVANT_2.CFG ändern !");
     EXPECT_FALSE(handoff);
+    for (const char* withoutPath : {"", " \r\n"}) {
+        disk["rom/ORVANT_2.CFG"] = withoutPath;
+        pc.start([&] { handoff = prepareEditorHandoff(desktop, "A.PRG"); });
+        expectNotice("Editor nicht gefunden; bitte rom\\ORVANT_2.CFG ändern !");
+        EXPECT_FALSE(handoff);
+    }
 
     disk["rom/ORVANT_2.CFG"] = "vi, my favourite\r\nOLD.PRG\r\n";
     pc.system.programs["vi"] = nullptr;
