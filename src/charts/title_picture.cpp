@@ -67,11 +67,29 @@ void scatterStars(Canvas& canvas) {
     }
 }
 
+/// Puts back what the image held wherever the screen is black now.
+void letShowThrough(Canvas& canvas, const Image& image) {
+    auto pixel = image.pixels.begin();
+    for (int y = image.area.top; y <= image.area.bottom; ++y) {
+        for (int x = image.area.left; x <= image.area.right; ++x, ++pixel) {
+            if (canvas.at({x, y}) == Colour::black) {
+                canvas.setPixel({x, y}, *pixel);
+            }
+        }
+    }
+}
+
+/// The sky shows through the dark side of the Moon, stars and all.
 void drawCrescent(Canvas& canvas) {
+    constexpr int radius = 24;
+    constexpr int darkSideWidth = 12;
     const Point centre{15 * canvas.bounds().width() / 16, roundToInt(canvas.bounds().height() / 5.0)};
-    canvas.fillEllipse(centre, 24, 24, Colour::white, Arc::leftHalf);
-    canvas.fillEllipse(centre, 12, 24, Colour::black, Arc::leftHalf);
-    canvas.drawEllipse(centre, 12, 24, Colour::white, Arc::leftHalf);
+    const Image sky =
+        canvas.getImage({centre.x - darkSideWidth, centre.y - radius, centre.x, centre.y + radius});
+    canvas.fillEllipse(centre, radius, radius, Colour::white, Arc::leftHalf);
+    canvas.fillEllipse(centre, darkSideWidth, radius, Colour::black, Arc::leftHalf);
+    letShowThrough(canvas, sky);
+    canvas.drawEllipse(centre, darkSideWidth, radius, Colour::white, Arc::leftHalf);
 }
 
 void drawDome(Canvas& canvas) {

@@ -9,6 +9,7 @@
 #include "charts/status_bar.h"
 #include "charts/title_picture.h"
 #include "support/stored_picture.h"
+#include "text/numbers.h"
 
 namespace orvantis {
 namespace {
@@ -64,6 +65,20 @@ TEST(Charts, LookAsTheyDid) {
             drawStatusBar(rig.canvas, rig.options.chartColours);
         }
         EXPECT_TRUE(matchesStoredPicture(rig.pc.machine.screen, picture.name));
+    }
+}
+
+TEST(TitlePicture, TheSkyShowsThroughTheDarkSideOfTheMoon) {
+    for (const ScreenMode mode : {ScreenMode::vga, ScreenMode::hercules}) {
+        ChartRig rig(mode);
+        const Point moon{15 * rig.canvas.bounds().width() / 16,
+                         roundToInt(rig.canvas.bounds().height() / 5.0)};
+        const Point darkSide = moon + Point{-6, 0};
+        rig.canvas.setPixel(darkSide, Colour::lightRed);
+        const Colour sky = rig.canvas.at(darkSide);
+        drawTitlePicture(rig.canvas, rig.options.chartColours);
+        EXPECT_EQ(rig.canvas.at(darkSide), sky) << static_cast<int>(mode);
+        EXPECT_EQ(rig.canvas.at(moon + Point{-18, 0}), Colour::white) << static_cast<int>(mode);
     }
 }
 
