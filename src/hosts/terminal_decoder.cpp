@@ -95,7 +95,7 @@ void TerminalDecoder::decide() {
     if (pending_.starts_with(escape)) {
         if (pending_.size() == 1) {
             addKey(Key::escape);
-        } else {
+        } else if (pending_.size() == 2) {
             addAltKey(altKey(pending_[1]));
         }
     }

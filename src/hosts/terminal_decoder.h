@@ -16,10 +16,12 @@ public:
     /// The bytes may end anywhere, also within a sequence.
     void feed(std::string_view bytes);
 
-    /// Whether the last bytes are a key of their own, such as Esc, or else the beginning of a sequence.
-    bool undecided() const { return !pending_.empty() && pending_.size() <= 2; }
+    /// Whether the last bytes are a key of their own, such as Esc, or else the beginning of a sequence or a
+    /// character.
+    bool undecided() const { return !pending_.empty(); }
 
-    /// To be called when nothing has followed them for a moment.
+    /// To be called when nothing has followed them for a moment: a lone Esc or Alt key is taken, and a
+    /// sequence that was broken off is dropped, so that it cannot swallow the next key.
     void decide();
 
     std::optional<InputEvent> takeEvent();

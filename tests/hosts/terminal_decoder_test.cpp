@@ -7,20 +7,30 @@
 namespace orvantis {
 namespace {
 
-/// Byte by byte, as over a slow line.
-std::vector<InputEvent> decode(std::string_view bytes) {
+/// Byte by byte, as over a slow line, and with a pause after each burst that lets the decoder decide.
+std::vector<InputEvent> decode(std::initializer_list<std::string_view> bursts) {
     TerminalDecoder decoder;
-    for (const char& byte : bytes) {
-        decoder.feed({&byte, 1});
-    }
-    if (decoder.undecided()) {
-        decoder.decide();
+    for (const std::string_view bytes : bursts) {
+        for (const char& byte : bytes) {
+            decoder.feed({&byte, 1});
+        }
+        if (decoder.undecided()) {
+            decoder.decide();
+        }
     }
     std::vector<InputEvent> events;
     while (const std::optional<InputEvent> event = decoder.takeEvent()) {
         events.push_back(*event);
     }
     return events;
+}
+
+std::vector<Key> keysOf(const std::vector<InputEvent>& events) {
+    std::vector<Key> keys;
+    for (const InputEvent& event : events) {
+        keys.push_back(event.key);
+    }
+    return keys;
 }
 
 TEST(TerminalDecoder, KnowsTheKeysOfEveryTerminalAndDropsWhatItDoesNotKnow) {
@@ -35,16 +45,26 @@ TEST(TerminalDecoder, KnowsTheKeysOfEveryTerminalAndDropsWhatItDoesNotKnow) {
         {"\033[1;2Q\033[M !!\033[<64;1;1M\033[<M\033[1\033[B", {Key::down}},
     };
     for (const auto& [bytes, expected] : cases) {
-        std::vector<Key> keys;
-        for (const InputEvent& event : decode(bytes)) {
-            keys.push_back(event.key);
-        }
-        EXPECT_EQ(keys, expected) << testing::PrintToString(bytes);
+        EXPECT_EQ(keysOf(decode({bytes})), expected) << testing::PrintToString(bytes);
+    }
+}
+
+TEST(TerminalDecoder, WhatAPauseBreaksOffNeverSwallowsTheNextKey) {
+    const std::vector<std::pair<std::string_view, std::vector<Key>>> cases{
+        {"\033", {Key::escape, keyOf('a')}},
+        {"\033O", {Key::none, altKey('O'), Key::none, keyOf('a')}},
+        {"\033[1", {keyOf('a')}},
+        {"\033[<0;80", {keyOf('a')}},
+        {"\033[M !", {keyOf('a')}},
+        {"\xC3", {keyOf('a')}},
+    };
+    for (const auto& [broken, expected] : cases) {
+        EXPECT_EQ(keysOf(decode({broken, "a"})), expected) << testing::PrintToString(broken);
     }
 }
 
 TEST(TerminalDecoder, ADragOutOfTheScreenStaysAtItsEdge) {
-    const std::vector<InputEvent> events = decode("\033[<2;3;4M\033[<34;200;60M\033[<2;200;60m");
+    const std::vector<InputEvent> events = decode({"\033[<2;3;4M\033[<34;200;60M\033[<2;200;60m"});
     ASSERT_EQ(events.size(), 3U);
     EXPECT_TRUE(events[0].isPress(MouseButton::right));
     EXPECT_EQ(events[0].cell(), (TextPos{4, 3}));
