@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <limits>
+#include <optional>
+#include <string>
 
 #define NCURSES_NOMACROS  // they would take over names such as move and clear
 #include <curses.h>
@@ -14,6 +16,7 @@
 #include <sys/ioctl.h>
 #include <termios.h>
 
+#include "hosts/fatal_signals.h"
 #include "hosts/shutdown_signals.h"
 #include "hosts/terminal_colours.h"
 #include "hosts/terminal_decoder.h"
@@ -23,7 +26,8 @@
 namespace orvantis {
 namespace {
 
-/// How long an escape character waits for the rest of a sequence before it is the Esc key.
+/// How long the beginning of a sequence waits for the rest: then an escape character alone is the Esc key,
+/// and a sequence that was broken off is dropped.
 constexpr std::chrono::milliseconds escapeDelay{25};
 
 /// Presses, releases and drags, in the form that tells which button was released.
@@ -41,7 +45,34 @@ void send(const char* sequence) {
     std::fflush(stdout);
 }
 
-/// Ctrl+Z and Ctrl+\ would leave the shell with our terminal modes, and Ctrl+S would look like a hang.
+/// Sets the text cursor's shape, 0 giving it back to the terminal.
+void sendCursorShape(int shape) {
+    send(tiparm(tigetstr("Ss"), shape));
+}
+
+/// What endwin() and suspend() send, made ready for a moment when nothing but write() may be called.
+std::string restoringSequences(bool mouse) {
+    std::string bytes = "\x18";  // CAN: a sequence that the signal broke off in mid-write ends here
+    if (mouse) {
+        bytes += mouseReportsOff;
+    }
+    const auto add = [&bytes](const char* name, auto... parameters) {
+        if (hasCapability(name)) {
+            bytes += tiparm(tigetstr(name), parameters...);
+        }
+    };
+    add("sgr0");
+    add("op");
+    add("cup", 998, 0);  // the last line, since a terminal stops the cursor at its edge
+    add("Ss", 0);
+    add("cnorm");
+    add("rmcup");
+    add("rmkx");
+    return bytes;
+}
+
+/// Ctrl+Z, Ctrl+\ and Ctrl+S are keys, as on the PC: one stroke must not stop or end the program, and Ctrl+S
+/// would look like a hang.
 void disableStopKeys() {
     termios modes{};
     if (tcgetattr(STDIN_FILENO, &modes) == 0) {
@@ -87,6 +118,17 @@ int timeoutUntil(TimePoint deadline, TimePoint now) {
     return static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(left).count());
 }
 
+/// Stops that are sent from outside, and the continuation after one. They are watched only while the
+/// terminal is ours, so that while a child has it they take their usual course.
+struct JobControl {
+    SignalWatch stop{{SIGTSTP}};
+    SignalWatch continuation{{SIGCONT}};
+};
+
+int descriptorOf(const std::optional<JobControl>& jobs, SignalWatch JobControl::*watch) {
+    return jobs ? (*jobs.*watch).descriptor() : -1;  // poll() passes over a negative one
+}
+
 /// ncurses only draws. The input is read directly, so that one poll() waits for it and for the signals.
 class TerminalHost : public Host {
 public:
@@ -117,9 +159,13 @@ private:
     void adoptSize();
     void receive(TimePoint deadline);
     void readInput();
+    void stopAsAsked();
+    void takeBack();
 
     ShutdownSignals shutdownSignals_;
     SignalWatch resizeSignal_{{SIGWINCH}};
+    std::optional<JobControl> jobControl_;
+    std::optional<FatalSignals> fatalSignals_;
     SCREEN* terminal_ = nullptr;
     bool active_ = false;
     bool ended_ = false;
@@ -143,6 +189,8 @@ bool TerminalHost::open() {
     // The terminal's true size counts, not what LINES and COLUMNS once said.
     use_env(false);
     use_tioctl(true);
+    termios userModes{};
+    tcgetattr(STDOUT_FILENO, &userModes);
     terminal_ = newterm(nullptr, stdout, stdin);
     if (terminal_ == nullptr) {
         return false;
@@ -155,6 +203,7 @@ bool TerminalHost::open() {
         endwin();
         return false;
     }
+    fatalSignals_.emplace(restoringSequences(mousePresent()), userModes);
     start_color();
     cbreak();
     noecho();
@@ -191,14 +240,18 @@ void TerminalHost::suspend() {
         send(mouseReportsOff);
     }
     if (std::exchange(cursorShape_, std::nullopt)) {
-        send(tiparm(tigetstr("Ss"), 0));
+        sendCursorShape(0);
     }
     tcflush(STDIN_FILENO, TCIFLUSH);  // a late mouse report would be typed into the shell
     endwin();
+    fatalSignals_->guard(false);
+    jobControl_.reset();
 }
 
 void TerminalHost::resume() {
     active_ = true;
+    jobControl_.emplace();
+    fatalSignals_->guard(true);
     reset_prog_mode();
     if (mousePresent()) {
         send(mouseReportsOn);
@@ -231,8 +284,7 @@ void TerminalHost::drawCursor() {
         constexpr int blinkingBlock = 1;
         constexpr int blinkingUnderline = 3;
         cursorShape_ = cursor->shape;
-        send(tiparm(tigetstr("Ss"),
-                    cursorShape_ == TextCursor::Shape::block ? blinkingBlock : blinkingUnderline));
+        sendCursorShape(cursorShape_ == TextCursor::Shape::block ? blinkingBlock : blinkingUnderline);
     }
 }
 
@@ -248,10 +300,13 @@ void TerminalHost::adoptSize() {
 /// Sleeps until anything happens, and deals with that.
 void TerminalHost::receive(TimePoint deadline) {
     const TimePoint decision = decoder_.undecided() ? lastInput_ + escapeDelay : never;
-    std::array<pollfd, 3> sources{{{.fd = STDIN_FILENO, .events = POLLIN},
-                                   {.fd = resizeSignal_.descriptor(), .events = POLLIN},
-                                   {.fd = shutdownSignals_.descriptor(), .events = POLLIN}}};
-    const auto& [input, resize, shutdown] = sources;
+    std::array<pollfd, 5> sources{
+        {{.fd = STDIN_FILENO, .events = POLLIN},
+         {.fd = resizeSignal_.descriptor(), .events = POLLIN},
+         {.fd = shutdownSignals_.descriptor(), .events = POLLIN},
+         {.fd = descriptorOf(jobControl_, &JobControl::stop), .events = POLLIN},
+         {.fd = descriptorOf(jobControl_, &JobControl::continuation), .events = POLLIN}}};
+    const auto& [input, resize, shutdown, stop, continuation] = sources;
     poll(sources.data(), sources.size(), timeoutUntil(std::min(deadline, decision), now()));
 
     if (resize.revents != 0 && resizeSignal_.take()) {
@@ -265,6 +320,24 @@ void TerminalHost::receive(TimePoint deadline) {
     if (shutdown.revents != 0 && shutdownSignals_.requested()) {
         ended_ = true;
     }
+    if (stop.revents != 0 && jobControl_->stop.take()) {
+        stopAsAsked();
+    } else if (continuation.revents != 0 && jobControl_->continuation.take()) {
+        takeBack();
+    }
+}
+
+/// The shell gets the terminal as the user had it, and after `fg` all is drawn anew.
+void TerminalHost::stopAsAsked() {
+    suspend();
+    raise(SIGTSTP);  // no longer watched, it stops the program here, until SIGCONT
+    resume();
+}
+
+/// After a stop that could not be seen coming (SIGSTOP), the terminal may be in any state.
+void TerminalHost::takeBack() {
+    suspend();
+    resume();
 }
 
 void TerminalHost::readInput() {

@@ -14,13 +14,28 @@ fail() {
 modes_are() { [[ $(terminal display -p '#{alternate_on}#{mouse_any_flag}#{cursor_flag}') == "$1" ]]; }
 shows_probe() { shows "╔═ Dämmerung ▲" && shows "Ende" && modes_are 110; }
 
-# start <rows> <TERM>: in the C locale, and with a shell that stays to tell how the probe ended.
+# All of the pane's modes that a program may change, and must give back.
+pane_modes() {
+    terminal display -p '#{alternate_on}#{cursor_flag}#{insert_flag}#{keypad_flag}#{keypad_cursor_flag}'\
+'#{mouse_all_flag}#{mouse_any_flag}#{mouse_button_flag}#{mouse_sgr_flag}#{mouse_standard_flag}'\
+'#{mouse_utf8_flag}#{origin_flag}#{wrap_flag}'
+}
+modes_are_as_before() { [[ $(pane_modes) == "$(<pane_before)" ]]; }
+
+# start <rows> <TERM>: in the C locale, and with a shell that stays to tell how the probe ended. It notes the
+# terminal's and the pane's modes before. The probe is a job of its own, as from an interactive shell, which
+# is there while it is stopped and takes a line to bring it back.
 start() {
     terminal kill-session 2>/dev/null || true
     rm -f log
-    script session "trap : INT; stty -g >before
+    script session "trap : INT; ulimit -c 0; stty -g >before; $(declare -f terminal pane_modes); pane_modes >pane_before
+        set -m
         LC_ALL=C TERM=$2 sh -c 'echo \$\$ >pid; exec \"\$0\" log' $(printf %q "$probe")
-        status=\$?; stty -g >after; echo \"status \$status\"; read -r"
+        status=\$?
+        while ((status == 128 + $(kill -l STOP) || status == 128 + $(kill -l TSTP))); do
+            echo 'Stopped, back with Enter'; read -r; fg; status=\$?
+        done
+        stty -g >after; echo \"status \$status\"; read -r"
     start_terminal "$1" ./session
     eventually log_ends_with "ready in a terminal"
 }
@@ -32,9 +47,12 @@ start_and_see() {
 
 expect_restored_with_status() {
     eventually shows "status $1"
-    eventually modes_are 001
+    eventually modes_are_as_before
     cmp before after || fail "the terminal's modes have changed"
 }
+
+hides() { ! shows "$1"; }
+is_stopped() { [[ $(ps -o stat= -p "$(<pid)") == T* ]]; }
 
 DeliversKeysAndClicksInOrder() {
     start_and_see
@@ -92,6 +110,39 @@ RestoresTheTerminalOnEveryWayOut() {
     done
 }
 
+EndsAsEachFatalSignalWouldButGivesTheTerminalBackFirst() {
+    # The sanitizers take three of them for their reports; here they go to the program, as when it ships.
+    export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}handle_segv=0:handle_sigbus=0:handle_sigfpe=0
+    for signal in QUIT ABRT SEGV BUS FPE ILL PIPE USR1 USR2 ALRM VTALRM XCPU XFSZ SYS RTMIN+1; do
+        start_and_see
+        terminal send-keys F9  # a shaped and visible cursor, to be hidden again
+        eventually modes_are 111
+        kill -s "$signal" "$(<pid)"
+        expect_restored_with_status $((128 + $(kill -l "$signal")))
+    done
+}
+
+GivesTheTerminalBackWhileStoppedAndDrawsAllAnewAfterwards() {
+    start_and_see
+    kill -s TSTP "$(<pid)"
+    eventually is_stopped
+    eventually modes_are_as_before
+    eventually hides "Dämmerung"
+    [[ $(stty -g -F "$(terminal display -p '#{pane_tty}')") == "$(<before)" ]] || fail "the terminal's modes"
+    terminal send-keys Enter
+    eventually shows_probe
+
+    # A stop that cannot be caught leaves the screen to whoever writes on it.
+    kill -s STOP "$(<pid)"
+    eventually is_stopped
+    printf '\e[2J' >"$(terminal display -p '#{pane_tty}')"
+    eventually hides "Dämmerung"
+    terminal send-keys Enter
+    eventually shows_probe
+    terminal send-keys a
+    eventually log_ends_with "key 97"
+}
+
 EndsInOrderWhenTheTerminalVanishes() {
     start_and_see
     terminal kill-server
@@ -115,7 +166,7 @@ LendsTheTerminalToAChildAndSurvivesItsCtrlC() {
     start_and_see
     terminal send-keys F5
     eventually shows "child is here"
-    modes_are 001 && cmp before lent || fail "the child's terminal"
+    modes_are_as_before && cmp before lent || fail "the child's terminal"
     terminal send-keys C-c
     eventually log_ends_with "child failed"
     eventually shows_probe
