@@ -24,8 +24,8 @@ static_assert(std::atomic<bool>::is_always_lock_free);
 Rescue rescue;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables): see above
 
 /// A stack overflow leaves no stack to run the handler on.
-alignas(16)
-    std::array<char, 64 * 1024> handlerStack;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables)
+alignas(16) std::array<char, 64 * 1024> handlerStack;
 
 sigset_t fatalSignals() {
     sigset_t signals;
