@@ -52,7 +52,11 @@ expect_restored_with_status() {
 }
 
 hides() { ! shows "$1"; }
-is_stopped() { [[ $(ps -o stat= -p "$(<pid)") == T* ]]; }
+is_stopped() {
+    local state
+    read -r _ _ state _ <"/proc/$(<pid)/stat"
+    [[ $state == T ]]
+}
 
 DeliversKeysAndClicksInOrder() {
     start_and_see
