@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/orbital_motion.h"
 #include "engine/physical_ephemeris.h"
 #include "reference.h"
 
@@ -73,6 +74,30 @@ TEST(Ephemeris, TheSeriesGiveTheirCheckValues) {
         EXPECT_NEAR(place.longitude, c.place.longitude, c.degrees);
         EXPECT_NEAR(place.latitude, c.place.latitude, c.degrees);
         EXPECT_NEAR(place.distance, c.place.distance, c.au);
+    }
+}
+
+// Light time and aberration take the velocities from rates of their own, which must be the slopes of the
+// series. The Sun's within 0.4 % keeps its aberration of 20.5" true to 0.1".
+TEST(Ephemeris, TheRatesOfMotionAreTheSlopesOfTheSeries) {
+    const struct {
+        Body body;
+        double tolerance;
+    } cases[]{{Body::sun, 0.004},    {Body::mercury, 0.025}, {Body::venus, 0.015},
+              {Body::mars, 0.025},   {Body::jupiter, 0.025}, {Body::saturn, 0.045},
+              {Body::uranus, 0.045}, {Body::neptune, 0.03},  {Body::pluto, 0.13}};
+    const double halfDay = 0.5 / daysPerCentury;
+    for (const auto& c : cases) {
+        double worst = 0;
+        for (double centuries = -5; centuries <= 25; centuries += 0.0137) {
+            const Vector3 slope = polarToCartesian(computeEclipticPosition(c.body, centuries + halfDay)) -
+                                  polarToCartesian(computeEclipticPosition(c.body, centuries - halfDay));
+            const Vector3 velocity =
+                computeStateVector(c.body, computeEclipticPosition(c.body, centuries), centuries).velocity;
+            const Vector3 miss = velocity - slope;
+            worst = std::max(worst, std::sqrt(dot(miss, miss) / dot(slope, slope)));
+        }
+        EXPECT_LT(worst, c.tolerance) << bodyName(c.body);
     }
 }
 
