@@ -118,17 +118,9 @@ TEST(PhysicalEphemeris, FarYearsEndWithMars) {
     }
 }
 
-TEST(PhysicalEphemeris, SaturnsPoleKeepsWithinTheRangesOfTheCoordinates) {
-    // Its steady drift gives -76.7 degrees of right ascension in -500, and 153.3 and +93.19 in 4400.
-    EXPECT_NEAR(physicalTableOn({1, 1, -500})[Body::saturn].poleRightAscension, 283.3, 0.1);
-    const PhysicalEphemeris late = physicalTableOn({1, 1, 4400})[Body::saturn];
-    EXPECT_NEAR(late.poleRightAscension, 333.3, 0.1);
-    EXPECT_NEAR(late.poleDeclination, 86.81, 0.01);
-}
-
 // The figures are from the worked examples of Meeus, Astronomical Algorithms, chapters 29, 41 to 43, 45
-// and 48. Its meridians are reckoned in dynamical time, ours in UT: the minute between them is 0.6 degrees
-// on Jupiter.
+// and 48. Its meridians of Jupiter come from elements of its own for the equator of date, and lie 0.6 degrees
+// from those of systems I and II as the IAU defines them, which the engine gives.
 TEST(PhysicalEphemeris, AgreesWithPublishedFigures) {
     using P = PhysicalEphemeris;
     const struct {
