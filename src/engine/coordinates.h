@@ -57,6 +57,11 @@ constexpr Vector3 applyMatrix(const Matrix3& matrix, Vector3 v) {
     return {dot(matrix[0], v), dot(matrix[1], v), dot(matrix[2], v)};
 }
 
+/// The inverse of a rotation matrix.
+constexpr Vector3 applyTransposedMatrix(const Matrix3& matrix, Vector3 v) {
+    return v.x * matrix[0] + v.y * matrix[1] + v.z * matrix[2];
+}
+
 /// `Position` is EquatorialPosition or EclipticPosition, whichever frame the vector is in.
 template <typename Position>
 Position cartesianToPolar(Vector3 v) {

@@ -38,7 +38,7 @@ PolarRates ratesOf(Body body, double centuriesJ2000) {
     const CosSin m3 = m2 + m;
     const CosSin m4 = m2 + m2;
     switch (body) {
-        case Body::sun: return {172 + 5.75 * m.sin, 2.87 * m.cos, 0};
+        case Body::sun: return {172 + 5.75 * m.cos, 2.87 * m.sin, 0};
         case Body::mercury:
             return {714 + 292.66 * m.cos + 71.96 * m2.cos + 18.16 * m3.cos + 4.61 * m4.cos + 3.81 * m2.sin +
                         2.43 * m3.sin + 1.08 * m4.sin,

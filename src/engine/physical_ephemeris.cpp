@@ -1,54 +1,86 @@
 #include "engine/physical_ephemeris.h"
 
+#include "engine/precession.h"
+
 namespace orvantis {
 namespace {
 
 constexpr double moonRadiusAu = 1.16178e-5;
 constexpr double lightDaysPerAu = 499.005 / secondsPerDay;
 
-/// An angle in degrees that changes by itself and, being referred to the equinox of date, by precession.
-struct PoleCoordinate {
-    double atJ2000 = 0;
-    double motionPerCentury = 0;
-    double precessionPerCentury = 0;
-
-    double at(double centuriesJ2000) const {
-        return atJ2000 + (motionPerCentury + precessionPerCentury) * centuriesJ2000;
-    }
+/// The north pole of rotation for the J2000 equator and equinox (ICRF), in degrees and degrees a century.
+struct Pole {
+    double rightAscension = 0;
+    double rightAscensionPerCentury = 0;
+    double declination = 0;
+    double declinationPerCentury = 0;
 };
 
-/// Degrees from the node of the body's equator on the Earth's.
+/// Degrees from the ascending node of the body's equator on the J2000 equator, whose right ascension is 90
+/// degrees beyond the pole's.
 struct PrimeMeridian {
     double atJ2000 = 0;
     double rotationPerDay = 0;  ///< Negative for a body that turns backwards.
-    double precessionPerCentury = 0;
+};
+
+/// Amplitudes in degrees of the terms in sin N and cos N by which Neptune's pole and prime meridian swing.
+struct Swing {
+    double rightAscensionSine = 0;
+    double declinationCosine = 0;
+    double meridianSine = 0;
 };
 
 struct Globe {
     double semiDiameter = 0;  ///< Arcseconds at 1 AU.
-    PoleCoordinate poleRightAscension;
-    PoleCoordinate poleDeclination;
+    Pole pole;
     PrimeMeridian primeMeridian;
+    Swing swing;
 };
 
-// In the order of `allBodies`; the Moon and the Earth have no entry.
+// In the order of `allBodies`; the Moon and the Earth have no entry. Mars, the pole of Saturn, Uranus,
+// Neptune and Pluto, with Pluto's radius of 1188 km, are from the report of the IAU Working Group on
+// Cartographic Coordinates and Rotational Elements 2015 (Archinal et al. 2018). The Sun, Mercury, Venus and
+// Jupiter keep the classical elements; Jupiter's meridian is that of system I, Saturn's that of its visual
+// rotation. The report's pole of Pluto is turned to the north side of the invariable plane, as every other
+// pole here, and its W to 180 - W, which finds the same meridian from the opposite node.
 // clang-format off
 constexpr PerBody<Globe> globes{{{
     {},
-    {959.63, {285.96,   0,      0.183}, { 63.96,   0,      0.154}, { 84.11,     14.1844,     1.222}},
-    {  3.36, {281.02,  -0.033,  0.276}, { 61.45,  -0.005,  0.107}, {329.71,      6.1385025,  1.145}},
-    {  8.34, {272.78,   0,     -0.043}, { 67.21,   0,      0.027}, {159.91,     -1.4814205,  1.436}},
+    {959.63, {285.96,     0,       63.96,    0},      { 84.11,     14.1844}},
+    {  3.36, {281.02,    -0.033,   61.45,   -0.005},  {329.71,      6.1385025}},
+    {  8.34, {272.78,     0,       67.21,    0},      {159.91,     -1.4814205}},
     {},
-    {  4.68, {317.681, -0.108,  0.786}, { 52.886, -0.061,  0.413}, {176.655,   350.891983,   0.62}},
-    { 98.44, {268.05,  -0.009,  0.116}, { 64.49,   0.003, -0.018}, { 67.1,     877.9,        1.291}},
-    { 82.73, { 40.66,  -0.036,  4.731}, { 83.52,  -0.004,  0.407}, {227.2037,  844.3,       -3.47}},
-    { 35.02, {257.43,   0,      1.429}, {-15.1,    0,     -0.114}, {261.62,   -554.913,      0.564}},
-    { 33.5,  {295.33,   0,      0.849}, { 40.65,   0,      0.242}, {107.21,    468.75,       0.662}},
-    {  3.45, {311.63,   0,      1.25},  {  4.18,   0,      0.374}, {252.66,    -56.364,      0.413}},
+    {  4.68, {317.68143, -0.1061,  52.8865, -0.0609}, {176.630,   350.89198226}},
+    { 98.44, {268.05,    -0.009,   64.49,    0.003},  { 67.1,     877.9}},
+    { 82.73, { 40.589,   -0.036,   83.537,  -0.004},  {227.2037,  844.3}},
+    { 35.02, {257.311,    0,      -15.175,   0},      {203.81,   -501.1600928}},
+    { 33.5,  {299.36,     0,       43.46,    0},      {249.978,   541.1397757}, {0.70, -0.51, -0.48}},
+    {  1.638,{312.993,    0,        6.163,   0},      {237.305,   -56.3625225}},
 }}};
 // clang-format on
 
-constexpr PrimeMeridian jupiterSystemII{43.3, 870.27, 1.291};
+constexpr PrimeMeridian jupiterSystemII{43.3, 870.27};
+
+/// The argument N of Neptune's swing, in degrees, from the same report.
+double swingArgument(double centuriesJ2000) {
+    return 357.85 + 52.316 * centuriesJ2000;
+}
+
+EquatorialPosition poleAtJ2000Equinox(const Globe& globe, double centuriesJ2000) {
+    const Pole& pole = globe.pole;
+    const double n = swingArgument(centuriesJ2000);
+    return {pole.rightAscension + pole.rightAscensionPerCentury * centuriesJ2000 +
+                globe.swing.rightAscensionSine * sinDeg(n),
+            pole.declination + pole.declinationPerCentury * centuriesJ2000 +
+                globe.swing.declinationCosine * cosDeg(n),
+            1};
+}
+
+/// W, the angle of the prime meridian from the node, `days` of dynamical time after J2000.
+double primeMeridianAt(const PrimeMeridian& meridian, const Swing& swing, double days) {
+    return meridian.atJ2000 + meridian.rotationPerDay * days +
+           swing.meridianSine * sinDeg(swingArgument(days / daysPerCentury));
+}
 
 /// Where one point of the sky lies from another, in degrees.
 struct Bearing {
@@ -100,27 +132,38 @@ PhysicalEphemeris computeIllumination(Body body, const BodyTables& bodies) {
             .illuminatedFraction = (1 + cosDeg(phaseAngle)) / 2};
 }
 
-void addRotation(PhysicalEphemeris& view, Body body, const EquatorialPosition& place,
-                 const TimeScales& time) {
-    const Globe& globe = globes[body];
-    const EquatorialPosition pole{globe.poleRightAscension.at(time.centuriesJ2000),
-                                  globe.poleDeclination.at(time.centuriesJ2000), 1};
-    // In far centuries the steady drift carries Saturn's pole below 0 h and over the celestial pole.
-    const auto poleInRange = cartesianToPolar<EquatorialPosition>(polarToCartesian(pole));
-    view.poleRightAscension = poleInRange.rightAscension;
-    view.poleDeclination = poleInRange.declination;
+/// What the rotation of every body at one time needs.
+struct RotationFrame {
+    double centuriesJ2000 = 0;
+    Matrix3 precession;  ///< From the J2000 equinox to that of date, as for the stars.
+};
+
+/// The pole for the mean equator and equinox of date, the position angle of the axis and the Earth's
+/// planetocentric declination. The pole holds in every year; the apparent place is compared with it as it
+/// is, for a nutation of some 17" does not matter here.
+void addAxis(PhysicalEphemeris& view, const EquatorialPosition& place, const Vector3& poleAtJ2000,
+             const RotationFrame& frame) {
+    const auto pole = cartesianToPolar<EquatorialPosition>(applyMatrix(frame.precession, poleAtJ2000));
+    view.poleRightAscension = pole.rightAscension;
+    view.poleDeclination = pole.declination;
     const Bearing axis = bearingOf(pole, place);
     view.axisAngle = axis.positionAngle;
     view.earthDeclination = axis.separation - 90;
+}
 
+/// Central meridians, in degrees 0 to 360, found in the J2000 frame in which W is defined. The body is seen
+/// as it was when the light left it.
+void addCentralMeridians(PhysicalEphemeris& view, Body body, const EquatorialPosition& place,
+                         const Vector3& poleAtJ2000, const RotationFrame& frame) {
+    const Globe& globe = globes[body];
+    const auto pole = cartesianToPolar<EquatorialPosition>(poleAtJ2000);
+    const auto placeAtJ2000 = cartesianToPolar<EquatorialPosition>(
+        applyTransposedMatrix(frame.precession, polarToCartesian(place)));
     // The Earth's longitude on the body's equator, counted from the same node as the prime meridian.
-    const double earthFromNode = 270 - bearingOf(place, pole).positionAngle;
-    const double days =
-        time.currentJulianDate - julianDateOfMjdZero - mjdOfJ2000 - place.distance * lightDaysPerAu;
+    const double earthFromNode = 270 - bearingOf(placeAtJ2000, pole).positionAngle;
+    const double days = frame.centuriesJ2000 * daysPerCentury - place.distance * lightDaysPerAu;
     const auto centralMeridian = [&](const PrimeMeridian& meridian) {
-        const double turned =
-            meridian.atJ2000 +
-            (meridian.rotationPerDay + meridian.precessionPerCentury / daysPerCentury) * days;
+        const double turned = primeMeridianAt(meridian, globe.swing, days);
         // Longitudes are counted so that a planet's central meridian grows with time; the Sun's falls.
         const bool westward = body != Body::sun && meridian.rotationPerDay > 0;
         return wrapDegrees(westward ? turned - earthFromNode : earthFromNode - turned);
@@ -131,7 +174,7 @@ void addRotation(PhysicalEphemeris& view, Body body, const EquatorialPosition& p
     }
 }
 
-PhysicalEphemeris computeView(Body body, const BodyTables& bodies, const TimeScales& time) {
+PhysicalEphemeris computeView(Body body, const BodyTables& bodies, const RotationFrame& frame) {
     const EquatorialPosition& place = bodies.geocentricPositionTable[body];
     PhysicalEphemeris view = computeIllumination(body, bodies);
     if (body == Body::moon) {
@@ -139,7 +182,9 @@ PhysicalEphemeris computeView(Body body, const BodyTables& bodies, const TimeSca
         return view;
     }
     view.apparentDiameter = 2 * globes[body].semiDiameter / place.distance;
-    addRotation(view, body, place, time);
+    const Vector3 poleAtJ2000 = polarToCartesian(poleAtJ2000Equinox(globes[body], frame.centuriesJ2000));
+    addAxis(view, place, poleAtJ2000, frame);
+    addCentralMeridians(view, body, place, poleAtJ2000, frame);
     view.visualMagnitude = absoluteMagnitude(body, view) +
                            5 * std::log10(bodies.eclipticPositionTable[body].distance * place.distance);
     return view;
@@ -149,9 +194,10 @@ PhysicalEphemeris computeView(Body body, const BodyTables& bodies, const TimeSca
 
 PhysicalEphemerisTable computePhysicalEphemeris(const BodyTables& bodies, const TimeScales& time) {
     PhysicalEphemerisTable table;
+    const RotationFrame frame{time.centuriesJ2000, computePrecessionMatrix(0, time.centuriesJ2000)};
     for (const Body body : validBodies(time.validPlanets)) {
         if (body != Body::earth) {
-            table[body] = computeView(body, bodies, time);
+            table[body] = computeView(body, bodies, frame);
         }
     }
     return table;

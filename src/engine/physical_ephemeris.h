@@ -17,18 +17,21 @@ struct PhysicalEphemeris {
 
     // The rest stays 0 for the Moon.
     double visualMagnitude = 0;
-    double poleRightAscension = 0;  ///< The north pole of rotation, for the equinox of date.
+    double poleRightAscension = 0;  ///< The north pole of rotation, for the mean equator and equinox of date.
     double poleDeclination = 0;
     double axisAngle = 0;          ///< The position angle of that pole.
     double earthDeclination = 0;   ///< The Earth's latitude above the body's equator.
-    double centralMeridian = 0;    ///< For Jupiter in system I.
+    double centralMeridian = 0;    ///< The longitude that faces the Earth; for Jupiter in system I.
     double centralMeridianII = 0;  ///< Jupiter only.
 };
 
 /// The rows of the Earth and of planets beyond `validPlanets` hold zeros.
 using PhysicalEphemerisTable = PerBody<PhysicalEphemeris>;
 
-/// `bodies` is what `computeAllBodies` gives for the same time.
+/// `bodies` is what `computeAllBodies` gives for the same time. The poles follow the IAU's elements, brought
+/// to the date by the precession that moves the stars: from -500 to 4500 within 0.03 degrees of what the
+/// IAU's own precession gives. The central meridians count dynamical time and allow for light time. Axes and
+/// meridians are as good as the body's place.
 PhysicalEphemerisTable computePhysicalEphemeris(const BodyTables& bodies, const TimeScales& time);
 
 }  // namespace orvantis

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/orbital_motion.h"
 #include "engine/physical_ephemeris.h"
 #include "reference.h"
 
@@ -76,6 +77,30 @@ TEST(Ephemeris, TheSeriesGiveTheirCheckValues) {
     }
 }
 
+// Light time and aberration take the velocities from rates of their own, which must be the slopes of the
+// series. The Sun's within 0.4 % keeps its aberration of 20.5" true to 0.1".
+TEST(Ephemeris, TheRatesOfMotionAreTheSlopesOfTheSeries) {
+    const struct {
+        Body body;
+        double tolerance;
+    } cases[]{{Body::sun, 0.004},    {Body::mercury, 0.025}, {Body::venus, 0.015},
+              {Body::mars, 0.025},   {Body::jupiter, 0.025}, {Body::saturn, 0.045},
+              {Body::uranus, 0.045}, {Body::neptune, 0.03},  {Body::pluto, 0.13}};
+    const double halfDay = 0.5 / daysPerCentury;
+    for (const auto& c : cases) {
+        double worst = 0;
+        for (double centuries = -5; centuries <= 25; centuries += 0.0137) {
+            const Vector3 slope = polarToCartesian(computeEclipticPosition(c.body, centuries + halfDay)) -
+                                  polarToCartesian(computeEclipticPosition(c.body, centuries - halfDay));
+            const Vector3 velocity =
+                computeStateVector(c.body, computeEclipticPosition(c.body, centuries), centuries).velocity;
+            const Vector3 miss = velocity - slope;
+            worst = std::max(worst, std::sqrt(dot(miss, miss) / dot(slope, slope)));
+        }
+        EXPECT_LT(worst, c.tolerance) << bodyName(c.body);
+    }
+}
+
 TEST(Ephemeris, OneBodyAloneIsItsRowOfTheTables) {
     const BodyTables tables = computeAllBodies(-0.3, Body::pluto);
     for (const Body body : allBodies) {
@@ -93,17 +118,9 @@ TEST(PhysicalEphemeris, FarYearsEndWithMars) {
     }
 }
 
-TEST(PhysicalEphemeris, SaturnsPoleKeepsWithinTheRangesOfTheCoordinates) {
-    // Its steady drift gives -76.7 degrees of right ascension in -500, and 153.3 and +93.19 in 4400.
-    EXPECT_NEAR(physicalTableOn({1, 1, -500})[Body::saturn].poleRightAscension, 283.3, 0.1);
-    const PhysicalEphemeris late = physicalTableOn({1, 1, 4400})[Body::saturn];
-    EXPECT_NEAR(late.poleRightAscension, 333.3, 0.1);
-    EXPECT_NEAR(late.poleDeclination, 86.81, 0.01);
-}
-
 // The figures are from the worked examples of Meeus, Astronomical Algorithms, chapters 29, 41 to 43, 45
-// and 48. Its meridians are reckoned in dynamical time, ours in UT: the minute between them is 0.6 degrees
-// on Jupiter.
+// and 48. Its meridians of Jupiter come from elements of its own for the equator of date, and lie 0.6 degrees
+// from those of systems I and II as the IAU defines them, which the engine gives.
 TEST(PhysicalEphemeris, AgreesWithPublishedFigures) {
     using P = PhysicalEphemeris;
     const struct {
