@@ -72,7 +72,7 @@ TEST(Packer, FaultyRowsAreRejectedWithTheirLine) {
 TEST(Packer, DeltaTModelIsThatOfEspenakAndMeeus) {
     // astronomia 4.3.0 evaluates the same expressions to the second.
     const std::pair<int, double> cases[]{{-4712, 136514.5}, {-720, 20625}, {-500, 17204}, {0, 10584},
-                                         {1000, 1574}, {1500, 198}, {1656, 42}, {2150, 328.5}};
+                                         {1000, 1574},      {1500, 198},   {1656, 42},    {2150, 328.5}};
     for (const auto& [year, seconds] : cases) {
         EXPECT_NEAR(modelledDeltaT(year), seconds, 0.5) << year;
     }
@@ -95,7 +95,8 @@ TEST(Packer, DeltaTBendsTheModelOntoTheMeasuredYears) {
         const int outward = end == 1657 ? -1 : 1;
         const float offset = 100 - model(end);
         EXPECT_NEAR(*table.secondsIn(end + outward), model(end + outward) + offset * 0.95F, 0.06) << end;
-        EXPECT_NEAR(*table.secondsIn(end + 10 * outward), model(end + 10 * outward) + offset / 2, 0.06) << end;
+        EXPECT_NEAR(*table.secondsIn(end + 10 * outward), model(end + 10 * outward) + offset / 2, 0.06)
+            << end;
         EXPECT_NEAR(*table.secondsIn(end + 20 * outward), model(end + 20 * outward), 0.06) << end;
     }
     EXPECT_THROW(completeDeltaT({.firstYear = 1700, .seconds = {1}}), std::runtime_error);

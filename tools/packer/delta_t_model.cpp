@@ -34,12 +34,12 @@ double modelledDeltaT(int year) {
         return longTermParabola(y);
     }
     if (year < 500) {
-        return polynomial(y / 100, {10583.6, -1014.41, 33.78311, -5.952053, -0.1798452, 0.022174192,
-                                    0.0090316521});
+        return polynomial(y / 100,
+                          {10583.6, -1014.41, 33.78311, -5.952053, -0.1798452, 0.022174192, 0.0090316521});
     }
     if (year < 1600) {
-        return polynomial((y - 1000) / 100, {1574.2, -556.01, 71.23472, 0.319781, -0.8503463, -0.005050998,
-                                             0.0083572073});
+        return polynomial((y - 1000) / 100,
+                          {1574.2, -556.01, 71.23472, 0.319781, -0.8503463, -0.005050998, 0.0083572073});
     }
     if (year < 1700) {
         return polynomial(y - 1600, {120, -0.9808, -0.01532, 1 / 7129.0});
@@ -54,7 +54,8 @@ DeltaTTable completeDeltaT(const DeltaTTable& measured) {
     const int first = measured.firstYear;
     const int last = first + static_cast<int>(measured.seconds.size()) - 1;
     if (first < 1600 || first > 1699 || last < 2050 || last > 2149) {
-        throw std::runtime_error("the measured years must begin in the 17th century and end from 2050 to 2149");
+        throw std::runtime_error(
+            "the measured years must begin in the 17th century and end from 2050 to 2149");
     }
     // The model shifted by a part of its offset from the measured end that is nearest.
     const auto blended = [&](int year) {
@@ -66,7 +67,8 @@ DeltaTTable completeDeltaT(const DeltaTTable& measured) {
     };
     DeltaTTable table{.firstYear = minCalendarYear};
     for (int year = minCalendarYear; year <= maxCalendarYear; ++year) {
-        table.seconds.push_back(year >= first && year <= last ? *measured.secondsIn(year) : tenths(blended(year)));
+        table.seconds.push_back(year >= first && year <= last ? *measured.secondsIn(year)
+                                                              : tenths(blended(year)));
     }
     return table;
 }

@@ -1,0 +1,155 @@
+// accuracy: the largest error of the apparent place by universal time, per body and era, against the
+// reference figures from DE431. It prints the table that README.md and HANDBUCH.TXT give.
+//
+// The rows of positions.csv are in dynamical time; their UT is taken with the TDT - UT of the same model that
+// positions-ut.csv uses, interpolated in delta-t.csv. The program then sets each instant as a user does: by
+// UT, with the TDT - UT of its year from the shipped TDT_UT.DIF.
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <iostream>
+
+#include "by_universal_time.h"
+
+namespace orvantis {
+namespace {
+
+struct Era {
+    const char* name;
+    int first;
+    int last;
+};
+
+constexpr std::array eras{Era{"1850 to 2150", 1850, 2150}, Era{"1000 to 3000", 1000, 3000},
+                          Era{"-500 to 4499", -500, 4499}, Era{"-4712 to -501", -4712, -501},
+                          Era{"4500 to 9999", 4500, 9999}};
+
+struct NamedBody {
+    Body body;
+    const char* name;
+};
+
+constexpr std::array bodies{NamedBody{Body::sun, "Sun"},         NamedBody{Body::moon, "Moon"},
+                            NamedBody{Body::mercury, "Mercury"}, NamedBody{Body::venus, "Venus"},
+                            NamedBody{Body::mars, "Mars"},       NamedBody{Body::jupiter, "Jupiter"},
+                            NamedBody{Body::saturn, "Saturn"},   NamedBody{Body::uranus, "Uranus"},
+                            NamedBody{Body::neptune, "Neptune"}, NamedBody{Body::pluto, "Pluto"}};
+
+std::string formatFixed(double value, int decimals) {
+    std::array<char, 32> text{};
+    std::snprintf(text.data(), text.size(), "%.*f", decimals, value);
+    return text.data();
+}
+
+/// TDT - UT of the reference's model at a moment given in years, between the years that delta-t.csv holds.
+double referenceDeltaT(double year) {
+    const auto rows = readReference("delta-t.csv");
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        const double later = std::stod(rows[i][0]);
+        if (year <= later || i + 1 == rows.size()) {
+            const double earlier = std::stod(rows[i - 1][0]);
+            const double share = (year - earlier) / (later - earlier);
+            return std::stod(rows[i - 1][1]) + share * (std::stod(rows[i][1]) - std::stod(rows[i - 1][1]));
+        }
+    }
+    return 0;
+}
+
+std::vector<PlaceByUniversalTime> placesOfDynamicalTime() {
+    std::vector<PlaceByUniversalTime> places;
+    for (const auto& row : readReference("positions.csv")) {
+        const double centuries = std::stod(row[1]);
+        const double deltaT = referenceDeltaT(2000 + 100 * centuries);
+        const double julianDate =
+            julianDateOfMjdZero + mjdOfJ2000 + centuries * daysPerCentury - deltaT / secondsPerDay;
+        const CalendarDate date = computeCalendarDate(julianDate);
+        const double midnight = julianDateOfZoneTime(date, 0, 0);
+        places.push_back({referenceBody(row[0]),
+                          date,
+                          (julianDate - midnight) * 24,
+                          deltaT,
+                          {std::stod(row[5]), std::stod(row[6]), std::stod(row[7])}});
+    }
+    return places;
+}
+
+struct Cell {
+    double largest = 0;  ///< Arcseconds.
+    int instants = 0;
+};
+
+std::string angleText(double arcseconds) {
+    constexpr auto rounded = formatFixed;
+    if (arcseconds < 10) {
+        return rounded(arcseconds, 1) + '"';
+    }
+    if (arcseconds < 60) {
+        return rounded(arcseconds, 0) + '"';
+    }
+    const double minutes = arcseconds / 60;
+    if (minutes < 60) {
+        return rounded(minutes, minutes < 10 ? 1 : 0) + '\'';
+    }
+    const double degrees = minutes / 60;
+    return rounded(degrees, degrees < 10 ? 1 : 0) + "°";
+}
+
+void printTable() {
+    std::vector<PlaceByUniversalTime> places = placesOfDynamicalTime();
+    std::ranges::copy(readPlacesByUniversalTime(), std::back_inserter(places));
+
+    PerBody<std::array<Cell, eras.size()>> cells{};
+    std::array<Cell, eras.size()> deltaTs{};
+    std::array<std::vector<double>, eras.size()> instants;
+    for (const PlaceByUniversalTime& place : places) {
+        const double error =
+            arcsecondsApart(placeByUniversalTime(place.body, place.julianDate()), place.place);
+        const double deltaTDifference =
+            std::abs(shippedDeltaT().secondsIn(place.date.calendarYear).value() - place.referenceDeltaT);
+        for (std::size_t e = 0; e < eras.size(); ++e) {
+            if (place.date.calendarYear < eras[e].first || place.date.calendarYear > eras[e].last) {
+                continue;
+            }
+            Cell& cell = cells[place.body][e];
+            cell.largest = std::max(cell.largest, error);
+            ++cell.instants;
+            deltaTs[e].largest = std::max(deltaTs[e].largest, deltaTDifference);
+            if (std::ranges::find(instants[e], place.julianDate()) == instants[e].end()) {
+                instants[e].push_back(place.julianDate());
+            }
+        }
+    }
+
+    std::string heading = "| |";
+    std::string rule = "|---|";
+    for (const Era& era : eras) {
+        heading += concat(' ', era.name, " |");
+        rule += "---|";
+    }
+    std::cout << heading << '\n' << rule << '\n';
+    for (const auto& [body, name] : bodies) {
+        std::string line = concat("| ", name, " |");
+        for (std::size_t e = 0; e < eras.size(); ++e) {
+            const Cell& cell = cells[body][e];
+            line += cell.instants == 0 ? " |"
+                    : std::ssize(instants[e]) == cell.instants
+                        ? concat(' ', angleText(cell.largest), " |")
+                        : concat(' ', angleText(cell.largest), " (", std::to_string(cell.instants), ") |");
+        }
+        std::cout << line << '\n';
+    }
+    std::string counts = "| instants |";
+    std::string deltaT = "| TDT - UT, largest difference from the reference's |";
+    for (std::size_t e = 0; e < eras.size(); ++e) {
+        counts += concat(' ', std::to_string(instants[e].size()), " |");
+        deltaT += concat(' ', formatFixed(deltaTs[e].largest / 60, 1), " min |");
+    }
+    std::cout << counts << '\n' << deltaT << '\n';
+}
+
+}  // namespace
+}  // namespace orvantis
+
+int main() {
+    orvantis::printTable();
+}
