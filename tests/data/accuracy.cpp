@@ -22,7 +22,7 @@ struct Era {
 
 constexpr std::array eras{Era{"1850 to 2150", 1850, 2150}, Era{"1000 to 3000", 1000, 3000},
                           Era{"-500 to 4499", -500, 4499}, Era{"-4712 to -501", -4712, -501},
-                          Era{"4500 to 9999", 4500, 9999}};
+                          Era{"4500 to 5400", 4500, 9999}};
 
 struct NamedBody {
     Body body;
@@ -147,9 +147,29 @@ void printTable() {
     std::cout << counts << '\n' << deltaT << '\n';
 }
 
+/// A time step keeps TDT - UT of the year in which it began: what that costs a century later.
+void printCostOfAStep() {
+    for (const int first : {-3000, 4000}) {
+        const int last = first + 100;
+        const double julianDate = julianDateOfZoneTime({1, 1, last}, 0, 0);
+        const double kept = shippedDeltaT().secondsIn(first).value();
+        const TimeScales stepped = computeTimeScales({julianDate, static_cast<float>(kept), true}, {});
+        const TimeScales fresh = shippedTimeScales(julianDate);
+        std::cout << "\nA time step from " << first << " to " << last << " keeps TDT - UT "
+                  << formatFixed(std::abs(kept - fresh.deltaTSeconds) / 60, 0) << " min off:";
+        for (const auto& [body, name] : {bodies[0], bodies[1]}) {
+            std::cout << ' ' << name << ' '
+                      << angleText(arcsecondsApart(computeBodyPosition(body, stepped.centuriesJ2000),
+                                                   computeBodyPosition(body, fresh.centuriesJ2000)));
+        }
+    }
+    std::cout << '\n';
+}
+
 }  // namespace
 }  // namespace orvantis
 
 int main() {
     orvantis::printTable();
+    orvantis::printCostOfAStep();
 }
