@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdio>
 #include <iostream>
+#include <utility>
 
 #include "by_universal_time.h"
 
@@ -18,6 +19,14 @@ struct Era {
     const char* name;
     int first;
     int last;
+
+    /// Through all of the era, as the program computes a planet only in the years that its series serve.
+    bool offers(Body body) const {
+        const auto within = [body](int year) {
+            return bodyIndex(body) <= bodyIndex(validPlanetsInYear(year));
+        };
+        return within(first) && within(last);
+    }
 };
 
 constexpr std::array eras{Era{"1850 to 2150", 1850, 2150}, Era{"1000 to 3000", 1000, 3000},
@@ -94,32 +103,56 @@ std::string angleText(double arcseconds) {
     return rounded(degrees, degrees < 10 ? 1 : 0) + "°";
 }
 
-void printTable() {
+/// Per era.
+template <typename T>
+using PerEra = std::array<T, eras.size()>;
+
+struct Measurement {
+    PerBody<PerEra<Cell>> cells{};
+    PerEra<double> deltaTDifference{};  ///< Seconds.
+    PerEra<std::vector<double>> instants;
+};
+
+Measurement measure() {
     std::vector<PlaceByUniversalTime> places = placesOfDynamicalTime();
     std::ranges::copy(readPlacesByUniversalTime(), std::back_inserter(places));
-
-    PerBody<std::array<Cell, eras.size()>> cells{};
-    std::array<Cell, eras.size()> deltaTs{};
-    std::array<std::vector<double>, eras.size()> instants;
+    Measurement measured;
     for (const PlaceByUniversalTime& place : places) {
+        const int year = place.date.calendarYear;
         const double error =
             arcsecondsApart(placeByUniversalTime(place.body, place.julianDate()), place.place);
-        const double deltaTDifference =
-            std::abs(shippedDeltaT().secondsIn(place.date.calendarYear).value() - place.referenceDeltaT);
         for (std::size_t e = 0; e < eras.size(); ++e) {
-            if (place.date.calendarYear < eras[e].first || place.date.calendarYear > eras[e].last) {
+            if (year < eras[e].first || year > eras[e].last) {
                 continue;
             }
-            Cell& cell = cells[place.body][e];
-            cell.largest = std::max(cell.largest, error);
-            ++cell.instants;
-            deltaTs[e].largest = std::max(deltaTs[e].largest, deltaTDifference);
-            if (std::ranges::find(instants[e], place.julianDate()) == instants[e].end()) {
-                instants[e].push_back(place.julianDate());
+            std::vector<double>& instants = measured.instants[e];
+            if (std::ranges::find(instants, place.julianDate()) == instants.end()) {
+                instants.push_back(place.julianDate());
+            }
+            const double deltaTDifference =
+                std::abs(shippedDeltaT().secondsIn(year).value() - place.referenceDeltaT);
+            measured.deltaTDifference[e] = std::max(measured.deltaTDifference[e], deltaTDifference);
+            if (eras[e].offers(place.body)) {
+                Cell& cell = measured.cells[place.body][e];
+                cell.largest = std::max(cell.largest, error);
+                ++cell.instants;
             }
         }
     }
+    return measured;
+}
 
+/// A cell that rests on fewer instants than its era says how many.
+std::string cellText(const Cell& cell, std::size_t eraInstants) {
+    if (cell.instants == 0) {
+        return " |";
+    }
+    const std::string count =
+        std::cmp_equal(cell.instants, eraInstants) ? "" : concat(" (", std::to_string(cell.instants), ')');
+    return concat(' ', angleText(cell.largest), count, " |");
+}
+
+void printTable(const Measurement& measured) {
     std::string heading = "| |";
     std::string rule = "|---|";
     for (const Era& era : eras) {
@@ -130,19 +163,15 @@ void printTable() {
     for (const auto& [body, name] : bodies) {
         std::string line = concat("| ", name, " |");
         for (std::size_t e = 0; e < eras.size(); ++e) {
-            const Cell& cell = cells[body][e];
-            line += cell.instants == 0 ? " |"
-                    : std::ssize(instants[e]) == cell.instants
-                        ? concat(' ', angleText(cell.largest), " |")
-                        : concat(' ', angleText(cell.largest), " (", std::to_string(cell.instants), ") |");
+            line += cellText(measured.cells[body][e], measured.instants[e].size());
         }
         std::cout << line << '\n';
     }
     std::string counts = "| instants |";
     std::string deltaT = "| TDT - UT, largest difference from the reference's |";
     for (std::size_t e = 0; e < eras.size(); ++e) {
-        counts += concat(' ', std::to_string(instants[e].size()), " |");
-        deltaT += concat(' ', formatFixed(deltaTs[e].largest / 60, 1), " min |");
+        counts += concat(' ', std::to_string(measured.instants[e].size()), " |");
+        deltaT += concat(' ', formatFixed(measured.deltaTDifference[e] / 60, 1), " min |");
     }
     std::cout << counts << '\n' << deltaT << '\n';
 }
@@ -170,6 +199,6 @@ void printCostOfAStep() {
 }  // namespace orvantis
 
 int main() {
-    orvantis::printTable();
+    orvantis::printTable(orvantis::measure());
     orvantis::printCostOfAStep();
 }

@@ -1,6 +1,8 @@
 #include "packer/delta_t_model.h"
 
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <stdexcept>
 
 #include "engine/calendar.h"
