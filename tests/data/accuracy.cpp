@@ -1,5 +1,5 @@
 // accuracy: the largest error of the apparent place by universal time, per body and era, against the
-// reference figures from DE431. It prints the table that README.md and HANDBUCH.TXT give.
+// reference figures from DE431. It prints the tables that README.md and HANDBUCH.TXT give.
 //
 // The rows of positions.csv are in dynamical time; their UT is taken with the TDT - UT of the same model that
 // positions-ut.csv uses, interpolated in delta-t.csv. The program then sets each instant as a user does: by
@@ -16,9 +16,9 @@ namespace orvantis {
 namespace {
 
 struct Era {
-    const char* name;
     int first;
     int last;
+    int lastMeasured;  ///< The reference ends in 5400.
 
     /// Through all of the era, as the program computes a planet only in the years that its series serve.
     bool offers(Body body) const {
@@ -29,9 +29,8 @@ struct Era {
     }
 };
 
-constexpr std::array eras{Era{"1850 to 2150", 1850, 2150}, Era{"1000 to 3000", 1000, 3000},
-                          Era{"-500 to 4499", -500, 4499}, Era{"-4712 to -501", -4712, -501},
-                          Era{"4500 to 5400", 4500, 9999}};
+constexpr std::array eras{Era{1850, 2150, 2150}, Era{1000, 3000, 3000}, Era{-500, 4499, 4499},
+                          Era{-4712, -501, -501}, Era{4500, 9999, 5400}};
 
 struct NamedBody {
     Body body;
@@ -156,7 +155,7 @@ void printTable(const Measurement& measured) {
     std::string heading = "| |";
     std::string rule = "|---|";
     for (const Era& era : eras) {
-        heading += concat(' ', era.name, " |");
+        heading += concat(' ', std::to_string(era.first), " to ", std::to_string(era.lastMeasured), " |");
         rule += "---|";
     }
     std::cout << heading << '\n' << rule << '\n';
@@ -174,6 +173,38 @@ void printTable(const Measurement& measured) {
         deltaT += concat(' ', formatFixed(measured.deltaTDifference[e] / 60, 1), " min |");
     }
     std::cout << counts << '\n' << deltaT << '\n';
+}
+
+/// Right-aligned in a column of a width in characters; the text is UTF-8.
+std::string rightAligned(const std::string& text, std::size_t width) {
+    const auto characters =
+        static_cast<std::size_t>(std::ranges::count_if(text, [](char c) { return (c & 0xC0) != 0x80; }));
+    return std::string(width > characters ? width - characters : 0, ' ') + text;
+}
+
+/// The same in the layout of HANDBUCH.TXT, with the German names.
+void printManualTable(const Measurement& measured) {
+    constexpr std::array<std::size_t, eras.size()> widths{8, 10, 10, 11, 10};
+    const auto line = [&](const std::string& label, const auto& cellOfEra) {
+        std::string text = "  " + label;
+        text.resize(14, ' ');
+        for (std::size_t e = 0; e < eras.size(); ++e) {
+            text += rightAligned(cellOfEra(e), widths[e]);
+        }
+        std::cout << std::string(trimRight(text)) << '\n';
+    };
+    std::cout << '\n';
+    line("", [](std::size_t e) { return std::to_string(eras[e].first) + " bis"; });
+    line("", [](std::size_t e) { return std::to_string(eras[e].lastMeasured); });
+    for (const auto& named : bodies) {
+        line(std::string(bodyName(named.body)), [&](std::size_t e) {
+            const Cell& cell = measured.cells[named.body][e];
+            return cell.instants == 0 ? std::string() : angleText(cell.largest);
+        });
+    }
+    line("Zeitpunkte", [&](std::size_t e) { return std::to_string(measured.instants[e].size()); });
+    line("TDT - UT",
+         [&](std::size_t e) { return formatFixed(measured.deltaTDifference[e] / 60, 0) + " min"; });
 }
 
 /// A time step keeps TDT - UT of the year in which it began: what that costs a century later.
@@ -199,6 +230,8 @@ void printCostOfAStep() {
 }  // namespace orvantis
 
 int main() {
-    orvantis::printTable(orvantis::measure());
+    const orvantis::Measurement measured = orvantis::measure();
+    orvantis::printTable(measured);
+    orvantis::printManualTable(measured);
     orvantis::printCostOfAStep();
 }
