@@ -7,13 +7,10 @@
 namespace orvantis {
 namespace {
 
-/// The series' largest error in arcseconds by dynamical time against DE431, found at 3000 random instants per
-/// era, in -500 to 4499 and within 1000 to 3000; where a check from outside found more, that. Before and
-/// after, the Moon's short series is off by up to 5.4 degrees at the instants of positions-ut.csv.
+/// The series' largest error in arcseconds by dynamical time in -500 to 4499 and within 1000 to 3000, as the
+/// makers of the reference found it against DE431 at 3000 random instants per era; where a check from outside
+/// found more, that.
 double seriesAccuracy(Body body, int year) {
-    if (year < -500 || year > 4499) {
-        return body == Body::moon ? 5.5 * 3600 : 0;
-    }
     const bool central = year >= 1000 && year <= 3000;
     switch (body) {
         case Body::sun: return central ? 11 : 49;
@@ -60,8 +57,12 @@ TEST(FarCenturies, PlacesByUniversalTimeKeepWithinTheSeriesAndTheSpreadOfDeltaT)
 /// A place that is wrong by an angle moves the rise by four minutes a degree of hour angle, more where the
 /// paths of the stars meet the horizon at a slant.
 double minutesOfTheMoonsError(int year, float latitude) {
+    // Before -500 and after 4499 the short series is off by up to 5.4 degrees at the instants of
+    // positions-ut.csv.
+    const bool measured = year >= -500 && year <= 4499;
+    const double series = measured ? seriesAccuracy(Body::moon, year) : 5.5 * 3600;
     const double motion = 0.55 * publishedSpreadOfDeltaT(year);  // The Moon moves 0.55" a second.
-    return 4 * (seriesAccuracy(Body::moon, year) + motion) / 3600 / cosDeg(latitude);
+    return 4 * (series + motion) / 3600 / cosDeg(latitude);
 }
 
 TEST(FarCenturies, RiseAndSetByUniversalTime) {
