@@ -36,15 +36,15 @@ Crossings interpolateQuadratic(double before, double middle, double after) {
             .downward = rootWithSlope(-std::sqrt(discriminant))};
 }
 
-/// Samples the day hour by hour. `placeAt` takes centuries since J2000; it is given UT, since TDT - UT would
-/// shift an event by seconds only.
+/// Samples the day hour by hour. `placeAt` takes centuries of dynamical time since J2000.
 template <typename PlaceAt>
 RiseSetTimes searchDay(const ObserverDay& day, double eventAltitude, PlaceAt placeAt) {
     const CosSin latitude = cosSinOfDegrees(day.observerLatitude);
     const double sinEventAltitude = sinDeg(eventAltitude);
+    const double deltaTDays = day.deltaTSeconds / secondsPerDay;
     const auto heightAt = [&](int hour) {
         const double mjd = day.zoneMidnightMjd + hour / 24.0;
-        const EquatorialPosition place = placeAt((mjd - mjdOfJ2000) / daysPerCentury);
+        const EquatorialPosition place = placeAt((mjd + deltaTDays - mjdOfJ2000) / daysPerCentury);
         const double hourAngle =
             15.0 * computeLocalSiderealTime(mjd, day.observerLongitude) - place.rightAscension;
         return computeSinAltitude(latitude, place.declination, hourAngle) - sinEventAltitude;
@@ -101,6 +101,7 @@ std::string RiseSetTimes::setText() const {
 
 ObserverDay::ObserverDay(const TimeScales& time, const Observer& observer)
     : zoneMidnightMjd(time.zoneMidnightMjd),
+      deltaTSeconds(time.deltaTSeconds),
       observerLatitude(observer.observerLatitude),
       observerLongitude(observer.observerLongitude) {}
 

@@ -39,6 +39,7 @@ struct ObserverDay {
     ObserverDay(const TimeScales& time, const Observer& observer);
 
     double zoneMidnightMjd;
+    double deltaTSeconds;  ///< The places are taken at UT plus this, which reaches hours in far centuries.
     float observerLatitude;
     float observerLongitude;
 

@@ -50,6 +50,7 @@ TimeScales computeTimeScales(const Instant& instant, const Observer& observer) {
     time.zoneMidnightMjd = zoneDay - observer.zoneOffsetHours / 24.0;
     time.localMeanTimeHours = wrapHours(time.universalTimeHours - observer.observerLongitude / 15.0);
     time.dynamicTimeHours = wrapHours(time.universalTimeHours + 24 * deltaTDays);
+    time.deltaTSeconds = instant.deltaTSeconds;
     time.deltaTKnown = instant.deltaTKnown;
     time.greenwichSiderealHours = computeLocalSiderealTime(mjd, 0);
     time.localSiderealDegrees = 15 * computeLocalSiderealTime(mjd, observer.observerLongitude);

@@ -34,6 +34,7 @@ struct TimeScales {
 
     double localMeanTimeHours = 0;
     double dynamicTimeHours = 0;
+    double deltaTSeconds = 0;  ///< TDT - UT.
     bool deltaTKnown = false;
     float greenwichSiderealHours = 0;
     float localSiderealDegrees = 0;

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "packer/delta_t_model.h"
 #include "packer/star_tables.h"
 #include "packer/texts.h"
 
@@ -66,6 +67,39 @@ TEST(Packer, FaultyRowsAreRejectedWithTheirLine) {
          }) {
         EXPECT_THAT([&] { read(row); }, ThrowsMessage<std::runtime_error>(StartsWith("table:2:"))) << row;
     }
+}
+
+TEST(Packer, DeltaTModelIsThatOfEspenakAndMeeus) {
+    // astronomia 4.3.0 evaluates the same expressions to the second.
+    const std::pair<int, double> cases[]{{-4712, 136514.5}, {-720, 20625}, {-500, 17204}, {0, 10584},
+                                         {1000, 1574},      {1500, 198},   {1656, 42},    {2150, 328.5}};
+    for (const auto& [year, seconds] : cases) {
+        EXPECT_NEAR(modelledDeltaT(year), seconds, 0.5) << year;
+    }
+    // Where one expression takes over from the next, the years step by no more than their slope.
+    for (const int year : {-500, 500, 1600, 2150}) {
+        EXPECT_NEAR(modelledDeltaT(year), modelledDeltaT(year - 1), 20) << year;
+    }
+}
+
+TEST(Packer, DeltaTBendsTheModelOntoTheMeasuredYears) {
+    const DeltaTTable measured{.firstYear = 1657, .seconds = std::vector<float>(2050 - 1657 + 1, 100)};
+    const DeltaTTable table = completeDeltaT(measured);
+    EXPECT_EQ(table.firstYear, minCalendarYear);
+    EXPECT_EQ(std::ssize(table.seconds), maxCalendarYear - minCalendarYear + 1);
+    for (const int year : {1657, 1900, 2050}) {
+        EXPECT_EQ(table.secondsIn(year), 100) << year;
+    }
+    const auto model = [](int year) { return static_cast<float>(modelledDeltaT(year)); };
+    for (const int end : {1657, 2050}) {
+        const int outward = end == 1657 ? -1 : 1;
+        const float offset = 100 - model(end);
+        EXPECT_NEAR(*table.secondsIn(end + outward), model(end + outward) + offset * 0.95F, 0.06) << end;
+        EXPECT_NEAR(*table.secondsIn(end + 10 * outward), model(end + 10 * outward) + offset / 2, 0.06)
+            << end;
+        EXPECT_NEAR(*table.secondsIn(end + 20 * outward), model(end + 20 * outward), 0.06) << end;
+    }
+    EXPECT_THROW(completeDeltaT({.firstYear = 1700, .seconds = {1}}), std::runtime_error);
 }
 
 }  // namespace

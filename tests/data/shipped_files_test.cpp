@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 
+#include "by_universal_time.h"
 #include "engine/angles.h"
 #include "package/constellation_files.h"
 #include "package/deep_sky_file.h"
@@ -27,10 +28,6 @@ using testing::ElementsAre;
 using testing::Ge;
 using testing::Le;
 using testing::SizeIs;
-
-std::string shipped(std::string_view name) {
-    return PosixFileSystem().read(concat(PACKAGE_DIR, '/', name));
-}
 
 template <typename Record>
 Record named(const std::vector<Record>& records, std::string Record::*field, std::string_view name) {
@@ -249,15 +246,30 @@ TEST(ShippedFiles, PlanetDataAgreeWithEachOther) {
     }
 }
 
-TEST(ShippedFiles, DeltaTCoversItsYearsWithoutAJump) {
-    const DeltaTTable table = decodeDeltaT(shipped(deltaTFile));
-    EXPECT_EQ(table.firstYear, -720);
-    ASSERT_THAT(table.seconds, SizeIs(720 + 1 + 2050));
-    EXPECT_NEAR(table.secondsIn(0).value(), 10580, 10);
-    EXPECT_NEAR(table.secondsIn(1900).value(), -2.7, 0.1);
-    EXPECT_NEAR(table.secondsIn(2000).value(), 63.8, 0.1);
-    for (int year = -719; year <= 2050; ++year) {
-        EXPECT_NEAR(*table.secondsIn(year), *table.secondsIn(year - 1), year < 1700 ? 20 : 2) << year;
+TEST(ShippedFiles, DeltaTCoversEveryYearWithoutAJump) {
+    const DeltaTTable& table = shippedDeltaT();
+    EXPECT_EQ(table.firstYear, minCalendarYear);
+    ASSERT_THAT(table.seconds, SizeIs(maxCalendarYear - minCalendarYear + 1));
+    // Measured values stand as they were measured.
+    EXPECT_FLOAT_EQ(table.secondsIn(1657).value(), 44);
+    EXPECT_FLOAT_EQ(table.secondsIn(1900).value(), -2.7F);
+    EXPECT_FLOAT_EQ(table.secondsIn(2000).value(), 63.8F);
+    EXPECT_FLOAT_EQ(table.secondsIn(2050).value(), 75.6F);
+    for (int year = minCalendarYear + 1; year <= maxCalendarYear; ++year) {
+        // The long-term parabola rises by 0.64 s a year for each century from 1820.
+        const double slope = 0.64 * std::abs(year - 1820) / 100;
+        EXPECT_NEAR(*table.secondsIn(year), *table.secondsIn(year - 1), slope + 4) << year;
+    }
+}
+
+TEST(ShippedFiles, DeltaTKeepsWithinTheSpreadOfThePublishedModels) {
+    // The reference is one published model; its year is at 1 July, ours at 1 January.
+    const auto rows = readReference("delta-t.csv");
+    ASSERT_EQ(rows.size(), 24U);
+    for (const auto& row : rows) {
+        const int year = std::stoi(row[0]);
+        EXPECT_NEAR(shippedDeltaT().secondsIn(year).value(), std::stod(row[1]), publishedSpreadOfDeltaT(year))
+            << year;
     }
 }
 

@@ -40,7 +40,8 @@ TEST_F(DateDialog, SetsTheInstantTheZoneAndDeltaTBehindAWaitWindow) {
 
     open(TimeEntry::date);
     pc.type("15.03.-4000\r");
-    EXPECT_FALSE(session.instant.deltaTKnown);
+    EXPECT_TRUE(session.instant.deltaTKnown);
+    EXPECT_NEAR(session.instant.deltaTSeconds, 108372, 1);
 }
 
 TEST_F(DateDialog, EmptiesOnlyTheFirstBadField) {

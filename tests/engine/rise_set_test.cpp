@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/field_parsers.h"
 #include "reference.h"
 
 namespace orvantis {
@@ -10,32 +9,14 @@ namespace {
 
 const Observer newYork{"New York", 40.7F, 74, -5};
 
-void expectWithinAMinute(const std::string& text, const std::string& reference) {
-    const std::optional<TimeOfDay> expected = parseTimeField(reference + ":00");
-    const std::optional<TimeOfDay> found = parseTimeField(text + ":00");
-    if (expected && found) {
-        EXPECT_NEAR(found->inHours() * 60, expected->inHours() * 60, 1.001);
-    } else {
-        EXPECT_EQ(text, reference);
-    }
-}
-
 TEST(RiseSet, AgreesWithDe431) {
-    const auto rows = readReference("rise-set.csv");
+    const std::vector<RiseSetReference> rows = readRiseSetReference("rise-set.csv");
     ASSERT_EQ(rows.size(), 42U);
-    for (const auto& row : rows) {
-        const std::string& date = row[4];
-        const std::string& event = row[5];
-        SCOPED_TRACE(concat(row[0], ' ', date, ' ', event));
-        const Observer observer{row[0], std::stof(row[1]), std::stof(row[2]), std::stoi(row[3])};
-        const CalendarDate zoneDate{std::stoi(date.substr(8)), std::stoi(date.substr(5)), std::stoi(date)};
-        const ObserverDay day(timeAt(zoneDate, 12, observer), observer);
-        const RiseSetTimes times = event == "civil" ? computeRiseSetTimes(TwilightKind::civil, day)
-                                   : event == "astronomical"
-                                       ? computeRiseSetTimes(TwilightKind::astronomical, day)
-                                       : computeRiseSetTimes(referenceBody(event), day);
-        expectWithinAMinute(times.riseText(), row[6]);
-        expectWithinAMinute(times.setText(), row[7]);
+    for (const RiseSetReference& row : rows) {
+        SCOPED_TRACE(concat(row.observer.placeName, ' ', dateString(row.zoneDate), ' ', row.event));
+        const RiseSetTimes times = row.computeWith({timeAt(row.zoneDate, 12, row.observer), row.observer});
+        expectTimeWithin(times.riseText(), row.rise, 1);
+        expectTimeWithin(times.setText(), row.set, 1);
     }
 }
 

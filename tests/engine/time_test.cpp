@@ -99,6 +99,13 @@ TEST(TimeScales, AllClocksAtJ2000) {
     EXPECT_EQ(dynamicTimeString(computeTimeScales({2451545}, observer)), "--:--:--");
 }
 
+TEST(TimeScales, DynamicalTimeIsATimeOfDayHoweverManyDaysAheadOfUniversalTime) {
+    // 1 January -4712, 12 h UT, and 37 h 55 min 14 s of TDT - UT.
+    const TimeScales time = computeTimeScales({0, 136514, true}, {});
+    EXPECT_EQ(dynamicTimeString(time), "01:55:14");
+    EXPECT_NEAR(time.centuriesJ2000, (136514.0 / secondsPerDay - 2451545) / daysPerCentury, 1e-12);
+}
+
 TEST(TimeScales, AnObliquityAbove24DegreesDoesNotWrapLikeAClock) {
     EXPECT_EQ(obliquityString(timeAt({1, 1, -4000}, 0)).substr(0, 5), "24:06");
 }

@@ -10,6 +10,7 @@
 #include "package/help_files.h"
 #include "package/options_file.h"
 #include "package/palette_file.h"
+#include "packer/delta_t_model.h"
 #include "packer/plain_tables.h"
 #include "packer/star_tables.h"
 #include "packer/texts.h"
@@ -64,7 +65,7 @@ ShippedFiles packTables(const DataFolder& data) {
         {objectListFile, encodeObjectList(readObjectList(data.table("listed_stars.txt"), stars))},
         {deepSkyCatalogueFile, encodeDeepSkyObjects(readDeepSkyObjects(data.table("deep_sky.txt"), names))},
         {planetDataFile, encodePlanetData(readPlanets(data.table("planets.txt")))},
-        {deltaTFile, encodeDeltaT(readDeltaT(data.table("delta_t.txt")))},
+        {deltaTFile, encodeDeltaT(completeDeltaT(readDeltaT(data.table("delta_t.txt"))))},
         {vectorFontFile, encodeVectorFont(readFont(data.table("font.txt")))},
         {locationFile, encodeLocations(places)},
         {optionsFile, encodeOptions(options, formatActiveChartTitle(options.chart, ""))},
