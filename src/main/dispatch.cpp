@@ -78,7 +78,10 @@ Outcome choosePresentation(Desktop& desktop) {
     return name ? Outcome(Present{*name}) : Stay{};
 }
 
-Outcome startPaletteEditor(Desktop& desktop) {
+Outcome startPaletteEditorOnVga(Desktop& desktop, const Session& session) {
+    if (session.screenMode != ScreenMode::vga) {
+        return refuse(desktop);
+    }
     const std::string program = programFileName(desktop.machine.system, Program::paletteEditor);
     return requireFile(desktop, program) ? Outcome(HandOver{Program::paletteEditor}) : Stay{};
 }
@@ -120,6 +123,11 @@ void choosePaletteOnVga(Desktop& desktop, Session& session) {
     if (session.screenMode == ScreenMode::vga) {
         choosePaletteFile(desktop, session.options.paletteFile);
     }
+}
+
+bool chooseListedConstellation(Desktop& desktop, Session& session) {
+    return requireFile(desktop, constellationNamesFile) &&
+           chooseConstellation(desktop, session.options.chart, session.catalogues);
 }
 
 /// After "Darstellen" the stars are brought to the date, and then the chart is shown.
@@ -166,9 +174,7 @@ Outcome dispatch(Desktop& desktop, Session& session, MenuCommand command) {
         case horizontal360: return show(chooseHorizonChart(desktop, chart, ChartKind::horizontal360));
         case horizontal180: return show(chooseHorizonChart(desktop, chart, ChartKind::horizontal180));
         case horizontal60: return show(chooseHorizon60Chart(desktop, chart));
-        case constellation:
-            return show(requireFile(desktop, constellationNamesFile) &&
-                        chooseConstellation(desktop, chart, session.catalogues));
+        case constellation: return show(chooseListedConstellation(desktop, session));
         case solarSystem:
             return show(chooseSolarSystemView(desktop, chart, session.timeScales().validPlanets));
         case body: return show(chooseBody(desktop, chart, session.timeScales().validPlanets));
@@ -188,8 +194,7 @@ Outcome dispatch(Desktop& desktop, Session& session, MenuCommand command) {
         case starColours: editStarColours(desktop, options.starColours); break;
         case bodyColours: editBodyColours(desktop, options.bodyColours); break;
         case palette: choosePaletteOnVga(desktop, session); break;
-        case paletteEditor:
-            return session.screenMode == ScreenMode::vga ? startPaletteEditor(desktop) : refuse(desktop);
+        case paletteEditor: return startPaletteEditorOnVga(desktop, session);
         case version: showVersionWindow(desktop); break;
         case aboutDeltaT:
         case aboutWesternZones:
