@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "checker/fingerprint.h"
+#include "product/version.h"
 
 namespace orvantis {
 namespace {
@@ -42,7 +43,7 @@ void checkPackage() {
         constexpr std::string_view clearScreen = "\x1B[H\x1B[2J";
         std::cout << clearScreen;
     }
-    std::cout << "Das Softwarepaket ORVANTIS 4.50.20_AT wird überprüft...\n\n";
+    std::cout << "Das Softwarepaket " << productName << ' ' << productVersion << " wird überprüft...\n\n";
     int missing = 0;
     int changed = 0;
     for (const PackageFile& file : packageList) {

@@ -8,6 +8,7 @@
 #include "engine/rise_set.h"
 #include "package/data_directory.h"
 #include "package/text_file.h"
+#include "product/version.h"
 #include "text/numbers.h"
 #include "text/strings.h"
 
@@ -25,7 +26,7 @@ std::string emptyLines(std::size_t count) {
 }
 
 std::string titleLine(std::string_view title) {
-    return concat(margin, productName, padLeft(title, 50));
+    return concat(margin, productTitle, padLeft(title, 50));
 }
 
 std::string riseSetColumns(const RiseSetTimes& times) {

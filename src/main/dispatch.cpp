@@ -13,6 +13,7 @@
 #include "main/result_tables.h"
 #include "package/delta_t_file.h"
 #include "package/object_list_file.h"
+#include "product/version.h"
 #include "text/strings.h"
 #include "ui/message_box.h"
 #include "ui/notices.h"
@@ -46,7 +47,7 @@ Outcome askWhetherToQuit(Desktop& desktop) {
 }
 
 void showVersionWindow(Desktop& desktop) {
-    ask(desktop, {.text = concat("|", productName, "|Version 4.50.20_AT||",
+    ask(desktop, {.text = concat("|", productTitle, "|Version ", productVersion, "||",
                                  "Der Sternenhimmel für jeden Ort und jede Zeit"_cp),
                   .interior = {9, 15, 16, 66},
                   .buttons = {closeWindowLabel}});
@@ -77,7 +78,10 @@ Outcome choosePresentation(Desktop& desktop) {
     return name ? Outcome(Present{*name}) : Stay{};
 }
 
-Outcome startPaletteEditor(Desktop& desktop) {
+Outcome startPaletteEditorOnVga(Desktop& desktop, const Session& session) {
+    if (session.screenMode != ScreenMode::vga) {
+        return refuse(desktop);
+    }
     const std::string program = programFileName(desktop.machine.system, Program::paletteEditor);
     return requireFile(desktop, program) ? Outcome(HandOver{Program::paletteEditor}) : Stay{};
 }
@@ -121,94 +125,82 @@ void choosePaletteOnVga(Desktop& desktop, Session& session) {
     }
 }
 
-/// Returns whether a chart was requested; never for a command that is not one of the chart dialogs.
-bool runChartDialog(Desktop& desktop, Session& session, MenuCommand command) {
-    ChartState& chart = session.options.chart;
-    const Body validPlanets = session.timeScales().validPlanets;
-    switch (command) {
-        case MenuCommand::dayAndNight:
-            return chooseDayNightChart(desktop, chart, session.options.twilightKind);
-        case MenuCommand::equatorial360:
-            return chooseEquatorialChart(desktop, chart, ChartKind::equatorial360);
-        case MenuCommand::equatorial180:
-            return chooseEquatorialChart(desktop, chart, ChartKind::equatorial180);
-        case MenuCommand::equatorial90: return chooseEquatorialChart(desktop, chart, ChartKind::equatorial90);
-        case MenuCommand::horizontal360: return chooseHorizonChart(desktop, chart, ChartKind::horizontal360);
-        case MenuCommand::horizontal180: return chooseHorizonChart(desktop, chart, ChartKind::horizontal180);
-        case MenuCommand::horizontal60: return chooseHorizon60Chart(desktop, chart);
-        case MenuCommand::constellation:
-            return requireFile(desktop, constellationNamesFile) &&
-                   chooseConstellation(desktop, chart, session.catalogues);
-        case MenuCommand::solarSystem: return chooseSolarSystemView(desktop, chart, validPlanets);
-        case MenuCommand::body: return chooseBody(desktop, chart, validPlanets);
-        default: return false;
-    }
+bool chooseListedConstellation(Desktop& desktop, Session& session) {
+    return requireFile(desktop, constellationNamesFile) &&
+           chooseConstellation(desktop, session.options.chart, session.catalogues);
 }
 
-/// The commands after which the main screen simply comes back.
-void runOnTextLevel(Desktop& desktop, Session& session, MenuCommand command) {
-    Options& options = session.options;
-    switch (command) {
-        case MenuCommand::calendar: return showCalendar(desktop, session.timeScales().date);
-        case MenuCommand::julianDateCalculator: return showJulianDateCalculator(desktop);
-        case MenuCommand::equinox: return transformToEquinoxOfDate(desktop, session);
-        case MenuCommand::date: return editDateAndTime(desktop, session, TimeEntry::date);
-        case MenuCommand::zoneTime: return editDateAndTime(desktop, session, TimeEntry::zoneTime);
-        case MenuCommand::timeZone: return editDateAndTime(desktop, session, TimeEntry::zone);
-        case MenuCommand::dateAndTime: return editDateAndTime(desktop, session, TimeEntry::dateAndTime);
-        case MenuCommand::systemTime: return takeSystemTime(desktop, session);
-        case MenuCommand::chooseLocation: return chooseLocation(desktop, options.observer);
-        case MenuCommand::enterLocation: return enterNewLocation(desktop);
-        case MenuCommand::deleteLocation: return chooseLocationToDelete(desktop);
-        case MenuCommand::sortLocations: return sortLocationFile(desktop);
-        case MenuCommand::riseSetResults: return showResultTables(desktop, session, ResultTable::riseAndSet);
-        case MenuCommand::geocentricResults:
-            return showResultTables(desktop, session, ResultTable::geocentric);
-        case MenuCommand::heliocentricResults:
-            return showResultTables(desktop, session, ResultTable::heliocentric);
-        case MenuCommand::physicalResults: return showResultTables(desktop, session, ResultTable::physical);
-        case MenuCommand::riseSetTable: return makeRiseSetTableIfListed(desktop, session);
-        case MenuCommand::ephemerisTable: return makeEphemerisTable(desktop, session);
-        case MenuCommand::mouseOptions: return editMouseOptions(desktop, options.mouseOptions);
-        case MenuCommand::twilight: return takeNextTwilightKind(desktop, options.twilightKind);
-        case MenuCommand::chartElements: return editChartElements(desktop, options.chartElements);
-        case MenuCommand::trailOptions: return editTrailOptions(desktop, options.trailOptions);
-        case MenuCommand::animationSteps: return editAnimationSteps(desktop, options.animationSteps);
-        case MenuCommand::chartColours: return editChartColours(desktop, options.chartColours);
-        case MenuCommand::starColours: return editStarColours(desktop, options.starColours);
-        case MenuCommand::bodyColours: return editBodyColours(desktop, options.bodyColours);
-        case MenuCommand::palette: return choosePaletteOnVga(desktop, session);
-        case MenuCommand::version: return showVersionWindow(desktop);
-        case MenuCommand::aboutDeltaT:
-        case MenuCommand::aboutWesternZones:
-        case MenuCommand::aboutEasternZones:
-        case MenuCommand::aboutColours: return showOnlineHelp(desktop);
-        default: return;
+/// After "Darstellen" the stars are brought to the date, and then the chart is shown.
+Outcome showChartIfChosen(Desktop& desktop, Session& session, bool chosen) {
+    if (!chosen) {
+        return Stay{};
     }
+    if (showsStars(session.options.chart.activeChart)) {
+        transformToEquinoxOfDate(desktop, session);
+    }
+    return ShowChartNow{};
 }
 
 }  // namespace
 
+// One switch without a default, so that the compiler names a command that nothing carries out.
 Outcome dispatch(Desktop& desktop, Session& session, MenuCommand command) {
+    using enum MenuCommand;
     showStatusHelp(desktop, statusHelpOf(command, session.screenMode));
     const bool graphics = hasGraphics(session);
+    Options& options = session.options;
+    ChartState& chart = options.chart;
+    const auto show = [&](bool chosen) { return showChartIfChosen(desktop, session, chosen); };
     switch (command) {
-        case MenuCommand::editor:
-            return graphics ? askWhatToEdit(desktop) : editFile(desktop, FilePurpose::editTable);
-        case MenuCommand::graphicsLevel: return graphics ? ShowChartNow{} : refuse(desktop);
-        case MenuCommand::presentation: return graphics ? choosePresentation(desktop) : Stay{};
-        case MenuCommand::paletteEditor:
-            return session.screenMode == ScreenMode::vga ? startPaletteEditor(desktop) : refuse(desktop);
-        case MenuCommand::quit: return askWhetherToQuit(desktop);
-        default: break;
+        case editor: return graphics ? askWhatToEdit(desktop) : editFile(desktop, FilePurpose::editTable);
+        case graphicsLevel: return graphics ? ShowChartNow{} : refuse(desktop);
+        case calendar: showCalendar(desktop, session.timeScales().date); break;
+        case julianDateCalculator: showJulianDateCalculator(desktop); break;
+        case equinox: transformToEquinoxOfDate(desktop, session); break;
+        case quit: return askWhetherToQuit(desktop);
+        case date: editDateAndTime(desktop, session, TimeEntry::date); break;
+        case zoneTime: editDateAndTime(desktop, session, TimeEntry::zoneTime); break;
+        case timeZone: editDateAndTime(desktop, session, TimeEntry::zone); break;
+        case dateAndTime: editDateAndTime(desktop, session, TimeEntry::dateAndTime); break;
+        case systemTime: takeSystemTime(desktop, session); break;
+        case chooseLocation: orvantis::chooseLocation(desktop, options.observer); break;
+        case enterLocation: enterNewLocation(desktop); break;
+        case deleteLocation: chooseLocationToDelete(desktop); break;
+        case sortLocations: sortLocationFile(desktop); break;
+        case dayAndNight: return show(chooseDayNightChart(desktop, chart, options.twilightKind));
+        case equatorial360: return show(chooseEquatorialChart(desktop, chart, ChartKind::equatorial360));
+        case equatorial180: return show(chooseEquatorialChart(desktop, chart, ChartKind::equatorial180));
+        case equatorial90: return show(chooseEquatorialChart(desktop, chart, ChartKind::equatorial90));
+        case horizontal360: return show(chooseHorizonChart(desktop, chart, ChartKind::horizontal360));
+        case horizontal180: return show(chooseHorizonChart(desktop, chart, ChartKind::horizontal180));
+        case horizontal60: return show(chooseHorizon60Chart(desktop, chart));
+        case constellation: return show(chooseListedConstellation(desktop, session));
+        case solarSystem:
+            return show(chooseSolarSystemView(desktop, chart, session.timeScales().validPlanets));
+        case body: return show(chooseBody(desktop, chart, session.timeScales().validPlanets));
+        case presentation: return graphics ? choosePresentation(desktop) : Stay{};
+        case riseSetResults: showResultTables(desktop, session, ResultTable::riseAndSet); break;
+        case geocentricResults: showResultTables(desktop, session, ResultTable::geocentric); break;
+        case heliocentricResults: showResultTables(desktop, session, ResultTable::heliocentric); break;
+        case physicalResults: showResultTables(desktop, session, ResultTable::physical); break;
+        case riseSetTable: makeRiseSetTableIfListed(desktop, session); break;
+        case ephemerisTable: makeEphemerisTable(desktop, session); break;
+        case mouseOptions: editMouseOptions(desktop, options.mouseOptions); break;
+        case twilight: takeNextTwilightKind(desktop, options.twilightKind); break;
+        case chartElements: editChartElements(desktop, options.chartElements); break;
+        case trailOptions: editTrailOptions(desktop, options.trailOptions); break;
+        case animationSteps: editAnimationSteps(desktop, options.animationSteps); break;
+        case chartColours: editChartColours(desktop, options.chartColours); break;
+        case starColours: editStarColours(desktop, options.starColours); break;
+        case bodyColours: editBodyColours(desktop, options.bodyColours); break;
+        case palette: choosePaletteOnVga(desktop, session); break;
+        case paletteEditor: return startPaletteEditorOnVga(desktop, session);
+        case version: showVersionWindow(desktop); break;
+        case aboutDeltaT:
+        case aboutWesternZones:
+        case aboutEasternZones:
+        case aboutColours: showOnlineHelp(desktop); break;
     }
-    if (runChartDialog(desktop, session, command)) {
-        if (showsStars(session.options.chart.activeChart)) {
-            transformToEquinoxOfDate(desktop, session);
-        }
-        return ShowChartNow{};
-    }
-    runOnTextLevel(desktop, session, command);
     return Stay{};
 }
 

@@ -27,7 +27,7 @@ MenuCommand waitForCommand(Input& input, MenuBar& menuBar) {
     while (true) {
         const MenuInput read = menuBar.readKeyWithMenus();
         if (const auto* choice = std::get_if<MenuChoice>(&read)) {
-            return static_cast<MenuCommand>(choice->id);
+            return commandOf(*choice);
         }
         const auto& event = std::get<InputEvent>(read);
         if (event.kind == InputEvent::Kind::press) {

@@ -77,10 +77,10 @@ constexpr std::array chartEntries{
     Entry{MenuCommand::horizontal60, "Horizontalsystem  60°"_cp, 'r', {showsHorizontalSky, 19}},
     separator,
     Entry{MenuCommand::constellation, "Sternbilder", 'S',
-          {"Ermöglicht die Darstellung einzelner Sterbilder."_cp, 20}},
+          {"Ermöglicht die Darstellung einzelner Sternbilder."_cp, 20}},
     separator,
     Entry{MenuCommand::solarSystem, "Sonnensystem", 'n',
-          {"Ermöglicht die Darstellung unseres Sonnenystems."_cp, 21}},
+          {"Ermöglicht die Darstellung unseres Sonnensystems."_cp, 21}},
     Entry{MenuCommand::body, "Himmelskörper"_cp, 'i',
           {"Stellt einzelne Objekte unseres Sonnensystems grafisch dar.", 22}},
     separator,
@@ -179,10 +179,17 @@ StatusHelp helpOf(const Entry& entry, ScreenMode screenMode) {
     }
 }
 
-MenuItem menuItemOf(const Entry& entry, ScreenMode screenMode, bool mousePresent) {
+/// The bar knows an entry by its place in the tables above, and gives that back when it is chosen.
+constexpr int itemsPerMenu = 100;
+
+int entryNumber(int menu, int item) {
+    return menu * itemsPerMenu + item;
+}
+
+MenuItem menuItemOf(const Entry& entry, int number, ScreenMode screenMode, bool mousePresent) {
     const bool enabled =
         screenMode >= entry.leastMode && (mousePresent || entry.command != MenuCommand::mouseOptions);
-    return {.id = static_cast<int>(entry.command),
+    return {.id = number,
             .text = entry.text,
             .hotKeyPos = static_cast<int>(entry.text.find(entry.hotKey) + 1),
             .help = helpOf(entry, screenMode),
@@ -194,13 +201,19 @@ MenuItem menuItemOf(const Entry& entry, ScreenMode screenMode, bool mousePresent
 
 std::vector<Menu> defineMainMenu(ScreenMode screenMode, bool mousePresent) {
     std::vector<Menu> menus;
-    for (const MenuDefinition& definition : menuDefinitions) {
+    for (int menu = 0; menu < std::ssize(menuDefinitions); ++menu) {
+        const MenuDefinition& definition = menuDefinitions.at(menu);
         menus.push_back({.title = definition.title, .enabled = screenMode >= definition.leastMode});
-        for (const Entry& entry : definition.entries) {
-            menus.back().items.push_back(menuItemOf(entry, screenMode, mousePresent));
+        for (int item = 0; item < std::ssize(definition.entries); ++item) {
+            menus.back().items.push_back(
+                menuItemOf(definition.entries[item], entryNumber(menu, item), screenMode, mousePresent));
         }
     }
     return menus;
+}
+
+MenuCommand commandOf(MenuChoice choice) {
+    return menuDefinitions.at(choice.id / itemsPerMenu).entries[choice.id % itemsPerMenu].command;
 }
 
 StatusHelp statusHelpOf(MenuCommand command, ScreenMode screenMode) {

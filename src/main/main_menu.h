@@ -5,11 +5,15 @@
 
 #include "main/menu_command.h"
 #include "ui/menu.h"
+#include "ui/menu_bar.h"
 
 namespace orvantis {
 
-/// What the machine cannot serve is disabled. An entry's id is its MenuCommand.
+/// What the machine cannot serve is disabled.
 std::vector<Menu> defineMainMenu(ScreenMode screenMode, bool mousePresent);
+
+/// The command of the entry that the bar of `defineMainMenu` reports as chosen.
+MenuCommand commandOf(MenuChoice choice);
 
 /// The entry's description, or a note on the graphics adapter that it would need.
 StatusHelp statusHelpOf(MenuCommand command, ScreenMode screenMode);

@@ -4,7 +4,7 @@
 namespace orvantis {
 
 enum class MenuCommand {
-    editor = 1,
+    editor,
     graphicsLevel,
     calendar,
     julianDateCalculator,

@@ -1,7 +1,7 @@
 #include "main/tool_screen.h"
 
-#include "package/data_directory.h"
 #include "platform/screen_rect.h"
+#include "product/version.h"
 #include "text/strings.h"
 
 namespace orvantis {
@@ -12,7 +12,7 @@ TextColours markedText(ScreenMode screenMode) {
 
 void drawToolHeading(TextScreen& screen, std::string_view title, int lastColumn) {
     screen.clear(highlightedText);
-    screen.write({1, 3}, productName, highlightedText);
+    screen.write({1, 3}, productTitle, highlightedText);
     screen.write({1, lastColumn + 1 - lengthOf(title)}, title, highlightedText);
 }
 

@@ -9,8 +9,6 @@
 
 namespace orvantis {
 
-inline constexpr std::string_view productName = "ORVANTIS 4.50";
-
 /// What to put before the name of a file of the data directory: the value of ORV_ROM and a backslash,
 /// or nothing if that variable is not set.
 std::string getPackageDir(const System& system);

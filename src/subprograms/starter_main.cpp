@@ -1,28 +1,19 @@
 // ORVANT.EXE: gives the user a data directory with the files that are theirs to change, and starts the
 // main program in the package's folder.
 
-#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
-#include <unistd.h>
-
 #include "package/data_directory.h"
-#include "package/delta_t_file.h"
-#include "package/location_file.h"
-#include "package/options_file.h"
 #include "platform/posix_system.h"
 #include "platform/runtime_error.h"
-#include "text/strings.h"
+#include "subprograms/standard_files.h"
 
 namespace orvantis {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr std::array<std::string_view, 5> userFileMasks{optionsFile, locationFile, deltaTFile, "*.PAL",
-                                                        "DEMO_?.PRG"};
 
 /// Absolute, because the current directory is about to change.
 fs::path chooseDataDirectory(const System& system, const Files& files) {
@@ -46,18 +37,6 @@ void createDirectory(const fs::path& directory) {
     }
 }
 
-void copyMissingUserFiles(Files& files, const fs::path& directory) {
-    for (const std::string_view mask : userFileMasks) {
-        for (const std::string& name : files.find(mask)) {
-            const std::string target = files.hostPath((directory / name).string());
-            // A link counts even while it leads nowhere, and two starters never share a scratch file.
-            if (!fs::exists(fs::symlink_status(target))) {
-                files.replace(target, files.read(name), concat(target, '.', std::to_string(getpid())));
-            }
-        }
-    }
-}
-
 [[noreturn]] void startMainProgram() {
     PosixSystem system;
     Files files(system.fileSystem());
@@ -66,7 +45,7 @@ void copyMissingUserFiles(Files& files, const fs::path& directory) {
     setenv("ORV_ROM", dataDirectory.c_str(), 1);
 
     fs::current_path(fs::read_symlink("/proc/self/exe").parent_path());
-    copyMissingUserFiles(files, dataDirectory);
+    copyMissingStandardFiles(files, dataDirectory);
     system.replaceProgram(programFileName(system, Program::main));
 }
 

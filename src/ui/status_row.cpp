@@ -1,5 +1,6 @@
 #include "ui/status_row.h"
 
+#include "product/version.h"
 #include "text/strings.h"
 
 namespace orvantis {
@@ -38,7 +39,7 @@ void showFunctionKeyLine(Desktop& desktop) {
 }
 
 void drawTitleLine(Desktop& desktop, TextColours monochromeColours) {
-    desktop.text().write(rowStart, padRight(" ORVANTIS 4.50", textColumns),
+    desktop.text().write(rowStart, padRight(concat(" ", productTitle), textColumns),
                          rowColours(desktop, Colour::darkGrey, monochromeColours));
 }
 

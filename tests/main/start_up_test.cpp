@@ -1,5 +1,6 @@
 #include "package/options_file.h"
 #include "platform/runtime_error.h"
+#include "subprograms/standard_files.h"
 #include "whole_program.h"
 
 namespace orvantis {
@@ -83,6 +84,20 @@ TEST_F(StartUp, TheFirstChartGetsItsDeepSkyObjectsEvenOnTheCataloguesOwnDate) {
     pc.runFor(std::chrono::seconds(2));
     pc.click({12, 40});
     EXPECT_TRUE(files.contains("NEBEL.TRA"));
+}
+
+// The pixel is where the sky over Berlin at 21:00 MEZ on 15 January 2024 has the Orion Nebula at J2000.
+TEST_F(StartUp, ANewDataDirectoryShowsTheDeepSkyObjectsBeforeTheFirstTransformation) {
+    pc.system.variables["ORV_ROM"] = "my sky";
+    pc.system.disk.directories.insert("my sky");
+    copyMissingStandardFiles(pc.machine.files, "my sky");
+    EXPECT_EQ(files.at("my sky/NEBEL.TRA"), files.at("NEBEL.DAT"));
+
+    start();
+    pc.press(Key::f3);
+    pc.clickPixel({272, 391});
+    EXPECT_TRUE(pc.shows("M 42 / NGC 1976"));
+    EXPECT_TRUE(pc.shows("Orionnebel"));
 }
 
 TEST_F(StartUp, ClosingTheWindowInADialogSavesTheOptions) {

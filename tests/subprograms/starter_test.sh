@@ -11,6 +11,7 @@ cp "$1" package
 for name in OPTIONEN.MEM ORTE.DAT TDT_UT.DIF INVERS.PAL DEMO_1.PRG NEBEL.DAT; do
     echo shipped >package/$name
 done
+echo J2000 >package/NEBEL.DAT
 printf '#!/bin/sh\necho "$(pwd -P) $ORV_ROM"\n' >package/AT_ORV_1.EXE
 chmod +x package/AT_ORV_1.EXE
 
@@ -21,16 +22,17 @@ ChoosesTheDataDirectory() {
     test "$(package/ORVANT.EXE)" = "$work/package $work/xdg/orvantis"
     test "$(ORV_ROM='my sky' package/ORVANT.EXE)" = "$work/package $work/my sky"
     test -f "my sky/OPTIONEN.MEM"
+    test "$(cat "my sky/NEBEL.TRA")" = J2000
 }
 
 CopiesOnlyTheUsersFilesThatAreMissing() {
     mkdir data
-    echo mine | tee data/OPTIONEN.MEM data/orte.dat
+    echo mine | tee data/OPTIONEN.MEM data/orte.dat data/nebel.tra
     ln -s elsewhere data/INVERS.PAL
     ORV_ROM=data package/ORVANT.EXE
     cd data
-    test "$(LC_ALL=C ls | xargs)" = "DEMO_1.PRG INVERS.PAL OPTIONEN.MEM TDT_UT.DIF orte.dat"
-    test "$(cat DEMO_1.PRG OPTIONEN.MEM orte.dat | xargs)" = "shipped mine mine"
+    test "$(LC_ALL=C ls | xargs)" = "DEMO_1.PRG INVERS.PAL OPTIONEN.MEM TDT_UT.DIF nebel.tra orte.dat"
+    test "$(cat DEMO_1.PRG OPTIONEN.MEM orte.dat nebel.tra | xargs)" = "shipped mine mine mine"
     test -L INVERS.PAL
 }
 
