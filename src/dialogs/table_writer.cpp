@@ -163,7 +163,8 @@ bool writeTable(Desktop& desktop, const TableJob& job, const ProgressDisplay& sh
     PrinterPatience patience(machine, showProgress);
     std::unique_ptr<OutputFile> output;
     const auto open = [&] {
-        output = job.printer ? openPrinter(machine.system, *job.printer, patience) : machine.files.open(path, *mode);
+        output = job.printer ? openPrinter(machine.system, *job.printer, patience)
+                             : machine.files.open(path, *mode);
     };
     if (retrying(desktop, open)) {
         writeAndClose(desktop, {machine, job, showProgress}, *output);

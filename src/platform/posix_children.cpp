@@ -19,20 +19,29 @@ namespace {
 /// Long enough for a program to tidy up after SIGTERM, short enough not to keep the user waiting.
 constexpr std::chrono::milliseconds terminationGrace{500};
 
+/// Keeps the whole former action, flags and all, so that a handler that the host has installed comes back as
+/// it was.
 class IgnoredSignal {
 public:
-    explicit IgnoredSignal(int number) : number_(number), former_(std::signal(number, SIG_IGN)) {}
+    explicit IgnoredSignal(int number) : number_(number) { ignore(number_, &former_); }
     IgnoredSignal(const IgnoredSignal&) = delete;
     IgnoredSignal& operator=(const IgnoredSignal&) = delete;
 
     ~IgnoredSignal() {
-        std::signal(number_, SIG_IGN);  // once more: this discards one that is pending because it is blocked
-        std::signal(number_, former_);
+        // Once more: this discards one that is pending because it is blocked.
+        ignore(number_, nullptr);
+        sigaction(number_, &former_, nullptr);
     }
 
 private:
+    static void ignore(int number, struct sigaction* former) {
+        struct sigaction ignoring {};
+        ignoring.sa_handler = SIG_IGN;
+        sigaction(number, &ignoring, former);
+    }
+
     int number_;
-    void (*former_)(int);
+    struct sigaction former_ {};
 };
 
 /// With an input, the child reads that, its output is dropped, and it leads a process group of its own.
@@ -70,7 +79,8 @@ std::optional<pid_t> spawn(std::vector<std::string> arguments, const Descriptor*
     return error == 0 ? std::optional(child) : std::nullopt;
 }
 
-/// The status of a child that has ended; with `hang`, waits for it to end. One that is not ours counts as failed.
+/// The status of a child that has ended; with `hang`, waits for it to end. One that is not ours counts as
+/// failed.
 std::optional<int> reap(pid_t child, bool hang) {
     constexpr int failed = EXIT_FAILURE << 8;
     int status = 0;
@@ -91,7 +101,8 @@ bool endedWell(int status) {
 /// Leaves the child a zombie, so that its number, and that of its group, are not given to another meanwhile.
 bool hasEnded(pid_t child) {
     siginfo_t info{};
-    return waitid(P_PID, static_cast<id_t>(child), &info, WEXITED | WNOHANG | WNOWAIT) != 0 || info.si_pid == child;
+    return waitid(P_PID, static_cast<id_t>(child), &info, WEXITED | WNOHANG | WNOWAIT) != 0 ||
+           info.si_pid == child;
 }
 
 class FedChild : public RunningChild {
@@ -118,7 +129,8 @@ public:
     }
 
 private:
-    /// Writes until the pipe is full. The child sees the end of its input once it has all, or will take no more.
+    /// Writes until the pipe is full. The child sees the end of its input once it has all, or will take no
+    /// more.
     void feed() {
         if (!pipe_.isOpen()) {
             return;

@@ -28,7 +28,8 @@ public:
 private:
     /// Returns whether `lp` took all the text and succeeded. Until then, the program goes on with the user.
     bool handedOver() {
-        const std::unique_ptr<RunningChild> job = system_.start({.arguments = command_, .input = toUtf8(text_)});
+        const std::unique_ptr<RunningChild> job =
+            system_.start({.arguments = command_, .input = toUtf8(text_)});
         if (!job) {
             return false;
         }

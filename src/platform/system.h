@@ -49,7 +49,8 @@ public:
     /// The path of an executable file; a name without a slash is searched along PATH.
     virtual std::optional<std::string> findProgram(const std::string& name) const = 0;
 
-    /// Waits for a child that shares our terminal; returns whether it could be started and ended with status 0.
+    /// Waits for a child that shares our terminal; returns whether it could be started and ended with status
+    /// 0.
     virtual bool run(const ChildProcess& child) = 0;
 
     /// Starts a child with an input and returns at once; none if it cannot be started.

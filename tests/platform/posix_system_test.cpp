@@ -96,8 +96,9 @@ TEST_F(RealSystem, ReplacingKeepsSpellingAndPermissionsAndRespectsWriteProtectio
 TEST_F(RealSystem, AChildGetsItsArgumentsAndInputUntouched) {
     const std::string input(300'000, 'x');
     const std::string copy = directory / "A;rm $B";
-    EXPECT_EQ(outcomeOf(system.start({.arguments = {system.findProgram("tee").value(), copy}, .input = input})),
-              true);
+    EXPECT_EQ(
+        outcomeOf(system.start({.arguments = {system.findProgram("tee").value(), copy}, .input = input})),
+        true);
     EXPECT_EQ(files.read(copy), input);
 
     EXPECT_EQ(outcomeOf(system.start({.arguments = {"true"}, .input = input})), false)
@@ -111,10 +112,12 @@ TEST_F(RealSystem, AChildGetsItsArgumentsAndInputUntouched) {
 TEST_F(RealSystem, AChildThatDoesNotEndNeverBlocksAndIsEndedWithAllThatItStarted) {
     const std::string group = directory / "group";
     // Each leaves a grandchild behind; the last one has to be killed.
-    for (const std::string_view script : {"sleep 600; :", "cat >/dev/null; sleep 600; :", "trap '' TERM; sleep 600; :"}) {
+    for (const std::string_view script :
+         {"sleep 600; :", "cat >/dev/null; sleep 600; :", "trap '' TERM; sleep 600; :"}) {
         SCOPED_TRACE(script);
-        std::unique_ptr<RunningChild> child = system.start(
-            {.arguments = {"sh", "-c", concat("echo $$ >\"$0\"; ", script), group}, .input = std::string(1 << 20, 'x')});
+        std::unique_ptr<RunningChild> child =
+            system.start({.arguments = {"sh", "-c", concat("echo $$ >\"$0\"; ", script), group},
+                          .input = std::string(1 << 20, 'x')});
         ASSERT_NE(child, nullptr);
         while (!files.exists(group) || files.read(group).empty()) {
             EXPECT_EQ(child->outcome(), std::nullopt);
@@ -123,6 +126,11 @@ TEST_F(RealSystem, AChildThatDoesNotEndNeverBlocksAndIsEndedWithAllThatItStarted
         EXPECT_EQ(child->outcome(), std::nullopt);
 
         child.reset();
+        // A killed process can take a moment to go.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (livingMembersOf(leader) > 0 && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
         EXPECT_EQ(livingMembersOf(leader), 0) << "a process of the group is left";
         EXPECT_EQ(waitpid(leader, nullptr, WNOHANG), -1) << "the child is not reaped";
         files.remove(group);
