@@ -120,19 +120,22 @@ ClosingTheWindowEndsTheProgramInOrderWhileLpHangs() {
 TheEditorLauncherEndsInOrderOnASignalOnceTheEditorIsDone() {
     export VISUAL="$PWD/editor"
     script editor "until [[ -f $(printf %q "$PWD/done") ]]; do sleep 0.02; done; echo 'ÄSY-360 90' >>\"\$1\""
-    start_in_terminal
-    terminal send-keys M-t e 1 Tab 3 Enter
-    eventually grep -qs "Mond, geozentrisch" "$ORV_ROM/MOND.EPH"
-    terminal send-keys F2
-    eventually pgrep -f -P "$(<program.pid)" "$PWD/editor" >/dev/null
+    for signal in TERM HUP; do
+        rm -f done "$ORV_ROM/MOND.EPH"
+        start_in_terminal
+        terminal send-keys M-t e 1 Tab 3 Enter
+        eventually grep -qs "Mond, geozentrisch" "$ORV_ROM/MOND.EPH"
+        terminal send-keys F2
+        eventually pgrep -f -P "$(<program.pid)" "$PWD/editor" >/dev/null
 
-    kill -s TERM "$(<program.pid)"
-    sleep 0.5
-    pgrep -f -P "$(<program.pid)" "$PWD/editor" >/dev/null || fail "the editor was not waited for"
-    touch done
-    eventually shows "status 0"
-    tail -c 12 "$ORV_ROM/MOND.EPH" | cmp -s - <(printf '\x8ESY-360 90\r\n') || fail "the edit is lost"
-    ! shows "BERLIN" || fail "the main program came back"
+        kill -s $signal "$(<program.pid)"
+        sleep 0.5
+        pgrep -f -P "$(<program.pid)" "$PWD/editor" >/dev/null || fail "the editor was not waited for"
+        touch done
+        eventually shows "status 0"
+        tail -c 12 "$ORV_ROM/MOND.EPH" | cmp -s - <(printf '\x8ESY-360 90\r\n') || fail "the edit is lost"
+        ! shows "BERLIN" || fail "the main program came back"
+    done
 }
 
 "$3"
