@@ -102,6 +102,39 @@ private:
     bool ended_ = false;
 };
 
+/// A job that `lp` has not finished after a few seconds is said to wait; Esc or the right button give it up.
+class PrinterPatience : public PrintPatience {
+public:
+    PrinterPatience(Machine& machine, const ProgressDisplay& showProgress)
+        : machine_(machine), showProgress_(showProgress) {}
+
+    void jobStarted() override { noticeTime_ = machine_.host.now() + noticeDelay; }
+
+    bool waitsOn() override {
+        if (noticeTime_ && machine_.host.now() >= *noticeTime_) {
+            noticeTime_.reset();
+            // As long as the progress text, so that it covers all of it.
+            showProgress_(concat("Warten auf den Druckauftrag; <MAUS R>∙<ESC>=Abbruch !"_cp));
+        }
+        const TimePoint nextLook = machine_.host.now() + lookInterval;
+        while (const std::optional<InputEvent> event = machine_.input.waitUntil(nextLook)) {
+            if (event->isEscape()) {
+                machine_.input.waitForRelease(MouseButton::right);
+                return false;
+            }
+        }
+        return true;
+    }
+
+private:
+    static constexpr std::chrono::seconds noticeDelay{3};
+    static constexpr std::chrono::milliseconds lookInterval{20};
+
+    Machine& machine_;
+    const ProgressDisplay& showProgress_;
+    std::optional<TimePoint> noticeTime_;
+};
+
 void writeAndClose(Desktop& desktop, TableBlocks blocks, OutputFile& output) {
     while (!blocks.ended()) {
         const std::string block = blocks.next();
@@ -127,9 +160,11 @@ bool writeTable(Desktop& desktop, const TableJob& job, const ProgressDisplay& sh
     }
 
     const GreyedHelpMark greyed(desktop);
+    PrinterPatience patience(machine, showProgress);
     std::unique_ptr<OutputFile> output;
     const auto open = [&] {
-        output = job.printer ? openPrinter(machine.system, *job.printer) : machine.files.open(path, *mode);
+        output = job.printer ? openPrinter(machine.system, *job.printer, patience)
+                             : machine.files.open(path, *mode);
     };
     if (retrying(desktop, open)) {
         writeAndClose(desktop, {machine, job, showProgress}, *output);

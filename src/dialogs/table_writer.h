@@ -22,9 +22,9 @@ struct TableJob {
 
 using ProgressDisplay = std::function<void(std::string_view text)>;
 
-/// Esc or the right mouse button ends the table early. Every error of the output is put before the user, who
-/// has the failed step repeated or gives up. Returns false only if the table's file is there already and the
-/// user will neither add to it nor replace it.
+/// Esc or the right mouse button ends the table early, and gives up a printer that keeps the user waiting.
+/// Every error of the output is put before the user, who has the failed step repeated or gives up. Returns
+/// false only if the table's file is there already and the user will neither add to it nor replace it.
 bool writeTable(Desktop& desktop, const TableJob& job, const ProgressDisplay& showProgress);
 
 }  // namespace orvantis

@@ -16,6 +16,9 @@ public:
     /// The child starts with no signal blocked. While it has the terminal, Ctrl+C is meant for it alone.
     bool run(const ChildProcess& child) override;
 
+    /// The child and all that it starts are ended together.
+    std::unique_ptr<RunningChild> start(const ChildProcess& child) override;
+
     /// Starts a program in place of this one; its path is found regardless of case.
     /// Comes back only with a RuntimeError.
     [[noreturn]] void replaceProgram(const std::string& path);

@@ -1,6 +1,7 @@
 // The seam to the operating system: files, environment, child processes, and the facts of the machine.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,8 +20,20 @@ struct ChildProcess {
     /// The program and its arguments. No shell ever sees them.
     std::vector<std::string> arguments;
 
-    /// With an input the child reads that and its output is dropped; without one it shares our terminal.
+    /// What a started child reads; its output is dropped. A child that is run shares our terminal instead.
     std::optional<std::string> input;
+};
+
+/// A child that reads an input and runs alongside the program, which looks at it from time to time.
+/// Destroying one that has not ended ends it, and all that it has started: politely, then by force after a
+/// short grace; the destructor returns when they are gone.
+class RunningChild {
+public:
+    virtual ~RunningChild() = default;
+
+    /// Gives the child what it will take of its input now and looks whether it has ended; never waits.
+    /// Once it has: whether it took all of its input and ended with status 0.
+    virtual std::optional<bool> outcome() = 0;
 };
 
 class System {
@@ -36,8 +49,12 @@ public:
     /// The path of an executable file; a name without a slash is searched along PATH.
     virtual std::optional<std::string> findProgram(const std::string& name) const = 0;
 
-    /// Waits for the child; returns whether it could be started and ended with status 0.
+    /// Waits for a child that shares our terminal; returns whether it could be started and ended with status
+    /// 0.
     virtual bool run(const ChildProcess& child) = 0;
+
+    /// Starts a child with an input and returns at once; none if it cannot be started.
+    virtual std::unique_ptr<RunningChild> start(const ChildProcess& child) = 0;
 };
 
 }  // namespace orvantis

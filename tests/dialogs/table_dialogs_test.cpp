@@ -211,5 +211,34 @@ TEST_F(Tables, AMissingPrinterCanBeGivenUpOrTriedAgain) {
     EXPECT_FALSE(disk.contains("MOND.EPH"));
 }
 
+TEST_F(Tables, APrinterThatKeepsTheTableWaitsUntilTheUserGivesItUpOrEndsTheProgram) {
+    int printed = 0;
+    pc.system.programs["lp"] = [&](const ChildProcess& /*job*/) { return ++printed > 0; };
+    pc.system.runningTimes["lp"] = Duration::max();
+    openEphemeris();
+    pc.pressAlt('1');
+    compute("1", "3");
+    EXPECT_TRUE(pc.shows("100 % der Tabelle berechnet"));
+    pc.runFor(std::chrono::seconds(1));
+    EXPECT_EQ(pc.textAt({20, 8}, 65), "      Warten auf den Druckauftrag; <MAUS R>∙<ESC>=Abbruch !      ");
+
+    pc.click({10, 10}, MouseButton::right);
+    EXPECT_TRUE(pc.shows("Drucker / Gerät nicht verfügbar !"));
+    EXPECT_EQ(pc.system.abandoned.size(), 1U);
+    pc.system.runningTimes["lp"] = std::chrono::seconds(1);
+    clickOn("Wiederholen");
+    EXPECT_FALSE(pc.running());
+    EXPECT_EQ(printed, 1);
+
+    pc.system.runningTimes["lp"] = Duration::max();
+    openEphemeris();
+    pc.pressAlt('1');
+    compute("1", "3");
+    pc.closeWindow();
+    EXPECT_FALSE(pc.running());
+    EXPECT_EQ(pc.system.abandoned.size(), 2U);
+    EXPECT_EQ(printed, 1);
+}
+
 }  // namespace
 }  // namespace orvantis

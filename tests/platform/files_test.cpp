@@ -45,6 +45,16 @@ TEST(Files, AReplacementThatFailsAnywhereLeavesOnlyTheOldFile) {
     }
 }
 
+/// Waits a given number of times for `lp`, and then gives up.
+struct CountedPatience : PrintPatience {
+    void jobStarted() override { ++jobs; }
+    bool waitsOn() override { return looks++ < lookLimit; }
+
+    int lookLimit = 1000;
+    int jobs = 0;
+    int looks = 0;
+};
+
 TEST(Printer, HandsTheFinishedTextAsUtf8ToTheQueueOfItsPort) {
     ScriptedSystem system;
     system.variables["ORV_LPT2"] = "attic";
@@ -54,23 +64,33 @@ TEST(Printer, HandsTheFinishedTextAsUtf8ToTheQueueOfItsPort) {
         return true;
     };
 
-    const auto printer = openPrinter(system, PrinterPort::lpt2);
+    CountedPatience patience;
+    const auto printer = openPrinter(system, PrinterPort::lpt2, patience);
     printer->writeSome("MÜNCHEN\r\n"_cp);
     printer->close();
 
     EXPECT_THAT(job.arguments, ElementsAre("lp", "-d", "attic"));
     EXPECT_EQ(job.input, "MÜNCHEN\r\n");
+    EXPECT_EQ(patience.jobs, 1);
 }
 
-TEST(Printer, IsUnavailableWithoutLpOrQueueAndOnRefusal) {
+TEST(Printer, IsUnavailableWithoutLpOrQueueOnRefusalAndWhenTheUserGivesUpWaiting) {
     ScriptedSystem system;
+    CountedPatience patience;
     const auto unavailable = raises(ErrorNumber::deviceUnavailable);
 
-    EXPECT_THAT([&] { openPrinter(system, PrinterPort::lpt1); }, unavailable);
+    EXPECT_THAT([&] { openPrinter(system, PrinterPort::lpt1, patience); }, unavailable);
     system.programs["lp"] = [](const ChildProcess&) { return false; };
-    EXPECT_THAT([&] { openPrinter(system, PrinterPort::lpt3); }, unavailable);
-    const auto printer = openPrinter(system, PrinterPort::lpt1);
+    EXPECT_THAT([&] { openPrinter(system, PrinterPort::lpt3, patience); }, unavailable);
+    const auto printer = openPrinter(system, PrinterPort::lpt1, patience);
     EXPECT_THAT([&] { printer->close(); }, unavailable);
+    EXPECT_TRUE(system.abandoned.empty());
+
+    system.runningTimes["lp"] = Duration::max();
+    patience.lookLimit = 3;
+    EXPECT_THAT([&] { printer->close(); }, unavailable);
+    EXPECT_EQ(patience.looks, 4);
+    EXPECT_EQ(system.abandoned.size(), 1U) << "it is ended";
 }
 
 }  // namespace

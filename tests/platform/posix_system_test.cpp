@@ -1,18 +1,45 @@
 #include "platform/posix_system.h"
 
+#include <csignal>
+#include <fstream>
 #include <functional>
+#include <sstream>
+#include <thread>
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 
 #include "platform/files.h"
 #include "platform/runtime_error.h"
 #include "support/temporary_directory.h"
+#include "text/strings.h"
 
 namespace orvantis {
 namespace {
 
 using std::filesystem::perms;
+
+/// Counts the processes of a group that are not zombies. Those that have lost their parent are zombies
+/// until the system reaps them, which can take a while.
+int livingMembersOf(pid_t group) {
+    int count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        std::ifstream stat(entry.path() / "stat");
+        std::string line;
+        if (!std::getline(stat, line) || line.rfind(')') == std::string::npos) {
+            continue;
+        }
+        // After the name, which may hold blanks: the state, the parent, the group.
+        std::istringstream fields(line.substr(line.rfind(')') + 1));
+        char state = 0;
+        pid_t parent = 0;
+        pid_t processGroup = 0;
+        fields >> state >> parent >> processGroup;
+        count += processGroup == group && state != 'Z' ? 1 : 0;
+    }
+    return count;
+}
 
 class RealSystem : public testing::Test {
 protected:
@@ -26,6 +53,16 @@ protected:
     }
 
     TemporaryDirectory directory;
+    /// Looks at the child until it ends, as the printer does.
+    static std::optional<bool> outcomeOf(std::unique_ptr<RunningChild> child) {
+        while (true) {
+            if (const std::optional<bool> outcome = child->outcome()) {
+                return outcome;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+
     PosixSystem system;
     Files files{system.fileSystem()};
 };
@@ -59,13 +96,45 @@ TEST_F(RealSystem, ReplacingKeepsSpellingAndPermissionsAndRespectsWriteProtectio
 TEST_F(RealSystem, AChildGetsItsArgumentsAndInputUntouched) {
     const std::string input(300'000, 'x');
     const std::string copy = directory / "A;rm $B";
-    EXPECT_TRUE(system.run({.arguments = {system.findProgram("tee").value(), copy}, .input = input}));
+    EXPECT_EQ(
+        outcomeOf(system.start({.arguments = {system.findProgram("tee").value(), copy}, .input = input})),
+        true);
     EXPECT_EQ(files.read(copy), input);
 
-    EXPECT_FALSE(system.run({.arguments = {"true"}, .input = input})) << "it has not read its input";
+    EXPECT_EQ(outcomeOf(system.start({.arguments = {"true"}, .input = input})), false)
+        << "it has not read its input";
+    EXPECT_EQ(system.start({.arguments = {copy}}), nullptr);
     EXPECT_FALSE(system.run({.arguments = {"false"}}));
     EXPECT_FALSE(system.run({.arguments = {copy}}));
     EXPECT_EQ(system.findProgram(copy), std::nullopt);
+}
+
+TEST_F(RealSystem, AChildThatDoesNotEndNeverBlocksAndIsEndedWithAllThatItStarted) {
+    const std::string group = directory / "group";
+    // Each leaves a grandchild behind; the last one has to be killed.
+    for (const std::string_view script :
+         {"sleep 600; :", "cat >/dev/null; sleep 600; :", "trap '' TERM; sleep 600; :"}) {
+        SCOPED_TRACE(script);
+        std::unique_ptr<RunningChild> child =
+            system.start({.arguments = {"sh", "-c", concat("echo $$ >\"$0\"; ", script), group},
+                          .input = std::string(1 << 20, 'x')});
+        ASSERT_NE(child, nullptr);
+        while (!files.exists(group) || files.read(group).empty()) {
+            EXPECT_EQ(child->outcome(), std::nullopt);
+        }
+        const pid_t leader = std::stoi(files.read(group));
+        EXPECT_EQ(child->outcome(), std::nullopt);
+
+        child.reset();
+        // A killed process can take a moment to go.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (livingMembersOf(leader) > 0 && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        EXPECT_EQ(livingMembersOf(leader), 0) << "a process of the group is left";
+        EXPECT_EQ(waitpid(leader, nullptr, WNOHANG), -1) << "the child is not reaped";
+        files.remove(group);
+    }
 }
 
 }  // namespace

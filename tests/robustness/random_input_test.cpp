@@ -95,6 +95,8 @@ public:
         pc.host.hasMouse = seed % 13 != 0;
         pc.system.programs["editor"] = [this](const ChildProcess& child) { return scramble(child); };
         pc.system.programs["lp"] = [this](const ChildProcess&) { return monkey_.below(2) == 0; };
+        // Some print jobs take long enough to be given up.
+        pc.system.runningTimes["lp"] = std::chrono::seconds(seed % 3 == 0 ? 10 : 0);
 
         Options options = loadSessionOptions(pc.machine);
         options.observer = places[seed % places.size()];

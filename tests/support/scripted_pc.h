@@ -20,6 +20,7 @@ namespace orvantis {
 /// `closeWindow` in time: a program that still runs is ended when the PC is destroyed.
 class ScriptedPc {
 public:
+    ScriptedPc() { system.clock = &host.clock; }
     ~ScriptedPc();
 
     ScriptedHost host;

@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "platform/host.h"
 #include "platform/system.h"
 #include "support/memory_file_system.h"
 
@@ -19,6 +20,16 @@ public:
     /// The installed programs by name; each returns whether it succeeded.
     std::map<std::string, std::function<bool(const ChildProcess&)>> programs;
 
+    /// How long a started program runs before it ends, and is called; by default no time at all. With
+    /// Duration::max() it plays one that hangs, or never reads its input.
+    std::map<std::string, Duration> runningTimes;
+
+    /// The clock of those times; a ScriptedPc gives its host's.
+    const TimePoint* clock = nullptr;
+
+    /// The started programs that were ended before they had finished.
+    std::vector<ChildProcess> abandoned;
+
     /// Puts the built package into the current directory, which without ORV_ROM is the data directory too.
     /// The programs are there by name only.
     void installPackage();
@@ -28,6 +39,7 @@ public:
     std::string environment(const std::string& name) const override;
     std::optional<std::string> findProgram(const std::string& name) const override;
     bool run(const ChildProcess& child) override;
+    std::unique_ptr<RunningChild> start(const ChildProcess& child) override;
 };
 
 }  // namespace orvantis
