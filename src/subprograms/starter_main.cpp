@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include <unistd.h>
 
 #include "package/data_directory.h"
 #include "package/delta_t_file.h"
@@ -14,7 +13,6 @@
 #include "package/options_file.h"
 #include "platform/posix_system.h"
 #include "platform/runtime_error.h"
-#include "text/strings.h"
 
 namespace orvantis {
 namespace {
@@ -50,9 +48,9 @@ void copyMissingUserFiles(Files& files, const fs::path& directory) {
     for (const std::string_view mask : userFileMasks) {
         for (const std::string& name : files.find(mask)) {
             const std::string target = files.hostPath((directory / name).string());
-            // A link counts even while it leads nowhere, and two starters never share a scratch file.
+            // A link counts even while it leads nowhere.
             if (!fs::exists(fs::symlink_status(target))) {
-                files.replace(target, files.read(name), concat(target, '.', std::to_string(getpid())));
+                files.replace(target, files.read(name));
             }
         }
     }
