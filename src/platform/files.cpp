@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <optional>
-#include <ranges>
 
 #include "platform/runtime_error.h"
 #include "text/strings.h"
@@ -36,10 +36,11 @@ constexpr std::size_t randomDigits = 16;
 constexpr std::string_view hexadecimalDigits = "0123456789abcdef";
 
 std::string scratchEnding(long processId, std::uint64_t random) {
-    std::string digits(randomDigits, '0');
-    for (char& digit : digits | std::views::reverse) {
-        digit = hexadecimalDigits[random % hexadecimalDigits.size()];
-        random /= hexadecimalDigits.size();
+    constexpr int bitsPerDigit = 4;
+    std::string digits;
+    for (std::size_t shift = randomDigits * bitsPerDigit; shift > 0;) {
+        shift -= bitsPerDigit;
+        digits += hexadecimalDigits[(random >> shift) % hexadecimalDigits.size()];
     }
     return concat('.', std::to_string(processId), '-', digits, scratchEnd);
 }
@@ -51,7 +52,8 @@ std::string hiddenBeside(const std::string& path, std::string_view ending) {
 
 /// The number of the process that has made a scratch file of that name, or nothing if it is no such file.
 std::optional<long> scratchOwner(std::string_view name) {
-    if (!name.starts_with('.') || !name.ends_with(scratchEnd) || name.size() < randomDigits + scratchEnd.size()) {
+    if (!name.starts_with('.') || !name.ends_with(scratchEnd) ||
+        name.size() < randomDigits + scratchEnd.size()) {
         return std::nullopt;
     }
     name.remove_suffix(scratchEnd.size());

@@ -70,7 +70,8 @@ bool synchronise(const Descriptor& file) {
 
 class PosixOutput : public OutputFile {
 public:
-    PosixOutput(const std::string& path, int flags) : path_(path), file_(openDescriptor(path, O_WRONLY | flags)) {}
+    PosixOutput(const std::string& path, int flags)
+        : path_(path), file_(openDescriptor(path, O_WRONLY | flags)) {}
 
     std::size_t writeSome(std::string_view bytes) override {
         ssize_t count = 0;

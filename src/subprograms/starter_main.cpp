@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <filesystem>
 
-
 #include "package/data_directory.h"
 #include "package/delta_t_file.h"
 #include "package/location_file.h"

@@ -50,7 +50,8 @@ TEST(Files, TheNextStartRemovesOnlyTheScratchFilesOfProgramsThatHaveEnded) {
     disk.directories.insert("data");
     disk.otherProcesses = {2};
     disk.beforeOperation = [](auto operation, const std::string& path) {
-        if (operation == MemoryFileSystem::Operation::rename || operation == MemoryFileSystem::Operation::remove) {
+        if (operation == MemoryFileSystem::Operation::rename ||
+            operation == MemoryFileSystem::Operation::remove) {
             throw RuntimeError(ErrorNumber::deviceIoError, path);
         }
     };
@@ -60,12 +61,10 @@ TEST(Files, TheNextStartRemovesOnlyTheScratchFilesOfProgramsThatHaveEnded) {
     const std::string leftOver = disk.contents.begin()->first;
     EXPECT_THAT(leftOver, testing::MatchesRegex(R"(data/\.ORTE\.DAT\.1-[0-9a-f]{16}\.tmp)"));
 
-    const std::map<std::string, std::string> others{{"data/.ORTE.DAT.2-0123456789abcdef.tmp", "running"},
-                                                    {"data/.ORTE.DAT.lock", ""},
-                                                    {"data/.ORTE.DAT.7-0123456789ABCDEF.tmp", ""},
-                                                    {"data/.7-0123456789abcdef.tmp", ""},
-                                                    {"data/ORTE.DAT.7-0123456789abcdef.tmp", ""},
-                                                    {"data/.ORTE.DAT.7-0123456789abcdef.txt", ""}};
+    const std::map<std::string, std::string> others{
+        {"data/.ORTE.DAT.2-0123456789abcdef.tmp", "running"}, {"data/.ORTE.DAT.lock", ""},
+        {"data/.ORTE.DAT.7-0123456789ABCDEF.tmp", ""},        {"data/.7-0123456789abcdef.tmp", ""},
+        {"data/ORTE.DAT.7-0123456789abcdef.tmp", ""},         {"data/.ORTE.DAT.7-0123456789abcdef.txt", ""}};
     disk.contents.insert(others.begin(), others.end());
     Files(disk).removeOrphanedScratchFiles("data\\");
     EXPECT_TRUE(disk.contents.contains(leftOver)) << "its program still runs";
