@@ -49,7 +49,7 @@ public:
     virtual std::unique_ptr<OutputFile> create(const std::string& path) = 0;
 
     /// Waits until no other process holds the lock on the file at the path, made empty if missing and never
-    /// through a link, and holds it.
+    /// through a link, and holds it. After some seconds of waiting it fails.
     virtual std::unique_ptr<FileLock> lock(const std::string& path) = 0;
 
     /// Replaces `to` in one step, unless it is write-protected.

@@ -2,11 +2,13 @@
 
 #include <array>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <limits>
 #include <random>
+#include <thread>
 #include <utility>
 
 #include <fcntl.h>
@@ -174,12 +176,17 @@ std::unique_ptr<FileLock> PosixFileSystem::lock(const std::string& path) {
     if (fstat(file.number(), &status) != 0 || !S_ISREG(status.st_mode)) {
         throw RuntimeError(ErrorNumber::accessError, path);
     }
-    int result = 0;
-    do {
-        result = flock(file.number(), LOCK_EX);
-    } while (result != 0 && errno == EINTR);
-    if (result != 0) {
-        fail(errno, path);
+    // Any other program holds it for a moment only, unless it has been stopped: then an error is better than
+    // a program that no longer answers.
+    constexpr auto longestWait = std::chrono::seconds(10);
+    constexpr auto pause = std::chrono::milliseconds(10);
+    const auto deadline = std::chrono::steady_clock::now() + longestWait;
+    while (flock(file.number(), LOCK_EX | LOCK_NB) != 0) {
+        const int cause = errno;
+        if ((cause != EWOULDBLOCK && cause != EINTR) || std::chrono::steady_clock::now() > deadline) {
+            fail(cause, path);
+        }
+        std::this_thread::sleep_for(pause);
     }
     return std::make_unique<PosixLock>(std::move(file));
 }
