@@ -1,6 +1,7 @@
 #include "dialogs/location_dialogs.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "dialogs/dialog.h"
 #include "dialogs/question.h"
@@ -30,18 +31,24 @@ std::optional<std::size_t> pickLocation(Desktop& desktop, const std::vector<Loca
 enum class AppendResult { stored, nameTaken, fileFull };
 
 AppendResult appendLocationRecord(Desktop& desktop, const LocationRecord& location) {
-    std::vector<LocationRecord> locations = loadLocations(desktop.machine);
-    if (locations.size() >= maxLocations) {
+    AppendResult result = AppendResult::stored;
+    changeLocations(desktop.machine, [&](std::vector<LocationRecord>& locations) {
+        if (locations.size() >= maxLocations) {
+            result = AppendResult::fileFull;
+        } else if (std::ranges::find(locations, location.name, &LocationRecord::name) != locations.end()) {
+            result = AppendResult::nameTaken;
+        } else {
+            locations.push_back(location);
+        }
+        return result == AppendResult::stored;
+    });
+    // Only once the lock is gone, for the message waits for the user.
+    if (result == AppendResult::fileFull) {
         showMessageWindow(desktop, "Die zulässige Anzahl geografischer Orte wurde überschritten !"_cp);
-        return AppendResult::fileFull;
-    }
-    if (std::ranges::find(locations, location.name, &LocationRecord::name) != locations.end()) {
+    } else if (result == AppendResult::nameTaken) {
         showMessageWindow(desktop, "Ein Ort gleichen Namens befindet sich bereits im Datenbestand !");
-        return AppendResult::nameTaken;
     }
-    locations.push_back(location);
-    saveLocations(desktop.machine, locations);
-    return AppendResult::stored;
+    return result;
 }
 
 struct LocationFields {
@@ -94,16 +101,24 @@ Verdict acceptLocation(Desktop& desktop, LocationFields& fields) {
     return result == AppendResult::fileFull ? Verdict::close() : Verdict::stay();
 }
 
-void deleteLocationRecord(Desktop& desktop, std::vector<LocationRecord> locations, std::size_t index) {
+/// The list that the place was chosen from may have changed since in another program, so the place is
+/// found again in the file as it is now. One that has gone meanwhile stays gone.
+void deleteLocationRecord(Desktop& desktop, const LocationRecord& location) {
     constexpr int yes = 2;
     const std::string question =
-        concat("Soll ", locations[index].name, " aus der Datei ", locationFile, " entfernt werden ?");
+        concat("Soll ", location.name, " aus der Datei ", locationFile, " entfernt werden ?");
     if (askQuestion(desktop, question, {"Nein", "Ja"}) != yes) {
         return;
     }
     const WaitWindow wait(desktop, WaitReason::updating);
-    locations.erase(locations.begin() + static_cast<std::ptrdiff_t>(index));
-    saveLocations(desktop.machine, locations);
+    changeLocations(desktop.machine, [&](std::vector<LocationRecord>& locations) {
+        const auto found = std::ranges::find(locations, location);
+        if (found == locations.end()) {
+            return false;
+        }
+        locations.erase(found);
+        return true;
+    });
     wait.linger();
 }
 
@@ -131,13 +146,16 @@ void enterNewLocation(Desktop& desktop) {
 void chooseLocationToDelete(Desktop& desktop) {
     const std::vector<LocationRecord> locations = loadLocations(desktop.machine);
     if (const std::optional<std::size_t> index = pickLocation(desktop, locations, "Löschen"_cp)) {
-        deleteLocationRecord(desktop, locations, *index);
+        deleteLocationRecord(desktop, locations[*index]);
     }
 }
 
 void sortLocationFile(Desktop& desktop) {
     const WaitWindow wait(desktop, WaitReason::sorting);
-    saveLocations(desktop.machine, sortedLocations(loadLocations(desktop.machine)));
+    changeLocations(desktop.machine, [](std::vector<LocationRecord>& locations) {
+        locations = sortedLocations(std::move(locations));
+        return true;
+    });
     wait.linger();
 }
 

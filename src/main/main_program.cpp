@@ -6,6 +6,7 @@
 
 #include "main/fatal_error_screen.h"
 #include "main/main_level.h"
+#include "package/data_directory.h"
 #include "package/start_config_file.h"
 #include "text/code_page.h"
 #include "text/numbers.h"
@@ -63,6 +64,8 @@ ProgramEnd handOver(Machine& machine, const Session& session, const HandOver& ne
 }
 
 ProgramEnd runSession(Machine& machine, ScreenMode screenMode) {
+    // What a program killed in the middle of a replacement has left is of no use to anyone.
+    machine.files.removeOrphanedScratchFiles(getPackageDir(machine.system));
     Session session = loadStartData(machine, screenMode);
     std::optional<HandOver> next;
     try {

@@ -31,9 +31,14 @@ std::vector<LocationRecord> loadLocations(const Machine& machine) {
     return decodeLocations(machine.files.exists(path) ? machine.files.read(path) : "");
 }
 
-void saveLocations(Machine& machine, const std::vector<LocationRecord>& locations) {
-    machine.files.replace(dataPath(machine.system, locationFile), encodeLocations(locations),
-                          dataPath(machine.system, "ORTE.TMP"));
+void changeLocations(Machine& machine, const std::function<bool(std::vector<LocationRecord>&)>& change) {
+    const std::string path = dataPath(machine.system, locationFile);
+    // The file itself is replaced, and so would be a lock on it.
+    const std::unique_ptr<FileLock> lock = machine.files.lock(path);
+    std::vector<LocationRecord> locations = loadLocations(machine);
+    if (change(locations)) {
+        machine.files.replace(path, encodeLocations(locations));
+    }
 }
 
 std::string storedLocationName(std::string_view name) {

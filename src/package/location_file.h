@@ -1,6 +1,7 @@
 // ORTE.DAT, the user's places.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,8 +30,10 @@ std::string encodeLocations(const std::vector<LocationRecord>& locations);
 /// A missing file holds no places.
 std::vector<LocationRecord> loadLocations(const Machine& machine);
 
-/// Goes through ORTE.TMP, so that a failure leaves every place.
-void saveLocations(Machine& machine, const std::vector<LocationRecord>& locations);
+/// Hands the places, as the file holds them at this moment, to `change`, and saves them if it returns true.
+/// Another program's change waits meanwhile, so that of two at the same time both stand. A failure leaves
+/// every place.
+void changeLocations(Machine& machine, const std::function<bool(std::vector<LocationRecord>&)>& change);
 
 /// A name as the file keeps it: trimmed, in capitals and cut to 20 characters.
 std::string storedLocationName(std::string_view name);

@@ -2,6 +2,7 @@
 // Paths are the host's own, exact in case. Every failure is a RuntimeError.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -22,6 +23,12 @@ public:
     virtual void close() = 0;
 };
 
+/// Held as long as it lives. Advisory: it keeps out only those who ask for the same lock.
+class FileLock {
+public:
+    virtual ~FileLock() = default;
+};
+
 enum class WriteMode { anew, append };
 
 enum class FileKind { missing, file, directory };
@@ -38,9 +45,22 @@ public:
     virtual std::string read(const std::string& path) = 0;
     virtual std::unique_ptr<OutputFile> open(const std::string& path, WriteMode mode) = 0;
 
+    /// Makes a new file for writing, and fails if anything at all stands at the path, a link included.
+    virtual std::unique_ptr<OutputFile> create(const std::string& path) = 0;
+
+    /// Waits until no other process holds the lock on the file at the path, made empty if missing and never
+    /// through a link, and holds it. After some seconds of waiting it fails.
+    virtual std::unique_ptr<FileLock> lock(const std::string& path) = 0;
+
     /// Replaces `to` in one step, unless it is write-protected.
     virtual void rename(const std::string& from, const std::string& to) = 0;
     virtual void remove(const std::string& path) = 0;
+
+    /// These three name the scratch files of a replacement, each its own, and tell those whose program has
+    /// gone. The number is above 0.
+    virtual long processId() = 0;
+    virtual bool isRunning(long processId) = 0;
+    virtual std::uint64_t randomNumber() = 0;
 };
 
 }  // namespace orvantis

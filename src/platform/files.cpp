@@ -1,6 +1,9 @@
 #include "platform/files.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <optional>
 
 #include "platform/runtime_error.h"
 #include "text/strings.h"
@@ -24,6 +27,49 @@ std::vector<std::string> sortedNamesIn(FileSystem& fileSystem, const std::string
     std::vector<std::string> names = fileSystem.list(directory.empty() ? "." : directory);
     std::ranges::sort(names);
     return names;
+}
+
+// Hidden, so that no file list shows them: ".ORTE.DAT.4711-00c0ffee00c0ffee.tmp", after the number of
+// the process that writes it and a random part. The lock of a file is ".ORTE.DAT.lock".
+constexpr std::string_view scratchEnd = ".tmp";
+constexpr std::size_t randomDigits = 16;
+constexpr std::string_view hexadecimalDigits = "0123456789abcdef";
+
+std::string scratchEnding(long processId, std::uint64_t random) {
+    constexpr int bitsPerDigit = 4;
+    std::string digits;
+    for (std::size_t shift = randomDigits * bitsPerDigit; shift > 0;) {
+        shift -= bitsPerDigit;
+        digits += hexadecimalDigits[(random >> shift) % hexadecimalDigits.size()];
+    }
+    return concat('.', std::to_string(processId), '-', digits, scratchEnd);
+}
+
+std::string hiddenBeside(const std::string& path, std::string_view ending) {
+    const std::size_t nameStart = path.rfind('/') + 1;  // 0 without a slash
+    return concat(path.substr(0, nameStart), '.', path.substr(nameStart), ending);
+}
+
+/// The number of the process that has made a scratch file of that name, or nothing if it is no such file.
+std::optional<long> scratchOwner(std::string_view name) {
+    if (!name.starts_with('.') || !name.ends_with(scratchEnd) ||
+        name.size() < randomDigits + scratchEnd.size()) {
+        return std::nullopt;
+    }
+    name.remove_suffix(scratchEnd.size());
+    const std::string_view random = name.substr(name.size() - randomDigits);
+    name.remove_suffix(randomDigits);
+    if (!name.ends_with('-') || random.find_first_not_of(hexadecimalDigits) != std::string_view::npos) {
+        return std::nullopt;
+    }
+    name.remove_suffix(1);
+    const std::size_t numberStart = name.rfind('.') + 1;
+    long owner = 0;
+    const auto [end, error] = std::from_chars(name.data() + numberStart, name.data() + name.size(), owner);
+    if (numberStart < 2 || error != std::errc() || end != name.data() + name.size() || owner <= 0) {
+        return std::nullopt;
+    }
+    return owner;
 }
 
 }  // namespace
@@ -88,20 +134,39 @@ void Files::write(std::string_view path, std::string_view bytes) {
 }
 
 void Files::replace(std::string_view path, std::string_view bytes) {
-    replace(path, bytes, hostPath(path) + ".$$$");
-}
-
-void Files::replace(std::string_view path, std::string_view bytes, std::string_view scratchPath) {
+    const std::string target = hostPath(path);
+    const std::string scratch =
+        hiddenBeside(target, scratchEnding(fileSystem_.processId(), fileSystem_.randomNumber()));
+    const std::unique_ptr<OutputFile> output = fileSystem_.create(scratch);
     try {
-        write(scratchPath, bytes);
-        rename(scratchPath, path);
+        writeAll(*output, bytes);
+        output->close();
+        fileSystem_.rename(scratch, target);
     } catch (const RuntimeError&) {
         try {
-            remove(scratchPath);
+            fileSystem_.remove(scratch);
         } catch (const RuntimeError&) {
             // The first error is the one to report.
         }
         throw;
+    }
+}
+
+std::unique_ptr<FileLock> Files::lock(std::string_view path) {
+    return fileSystem_.lock(hiddenBeside(hostPath(path), ".lock"));
+}
+
+void Files::removeOrphanedScratchFiles(std::string_view directory) {
+    const std::string hostDirectory = hostPath(directory);
+    for (const std::string& name : sortedNamesIn(fileSystem_, hostDirectory)) {
+        if (const std::optional<long> owner = scratchOwner(name); owner && !fileSystem_.isRunning(*owner)) {
+            try {
+                fileSystem_.remove(hostDirectory + name);
+            } catch (const RuntimeError&) {
+                // Another program has been quicker, or the directory is write-protected: either way the
+                // file is never read.
+            }
+        }
     }
 }
 

@@ -31,10 +31,17 @@ public:
     /// Writes a file in place. For one that holds anything of value, use `replace`.
     void write(std::string_view path, std::string_view bytes);
 
-    /// Writes a scratch file beside the file and renames it, so that whatever fails, the file is wholly
-    /// old or wholly new and the scratch file is gone.
+    /// Writes a scratch file of its own beside the file and renames it over the file, so that whatever fails,
+    /// the file is wholly old or wholly new and the scratch file is gone. When programs replace a file at
+    /// the same time, the last wins whole. A link at the path is replaced, and what it leads to left alone.
     void replace(std::string_view path, std::string_view bytes);
-    void replace(std::string_view path, std::string_view bytes, std::string_view scratchPath);
+
+    /// Keeps every other program that locks the same file waiting while the result lives. The lock outlasts
+    /// replacements of the file.
+    std::unique_ptr<FileLock> lock(std::string_view path);
+
+    /// Removes the scratch files in the directory whose programs have ended before they could rename them.
+    void removeOrphanedScratchFiles(std::string_view directory);
 
     void rename(std::string_view from, std::string_view to);
     void remove(std::string_view path);

@@ -2,10 +2,17 @@
 
 #include <array>
 #include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <limits>
+#include <random>
+#include <thread>
+#include <utility>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 
 #include "platform/descriptor.h"
@@ -65,10 +72,8 @@ bool synchronise(const Descriptor& file) {
 
 class PosixOutput : public OutputFile {
 public:
-    PosixOutput(const std::string& path, WriteMode mode)
-        : path_(path),
-          file_(openDescriptor(path, O_WRONLY | O_CREAT | (mode == WriteMode::append ? O_APPEND : O_TRUNC))) {
-    }
+    PosixOutput(const std::string& path, int flags)
+        : path_(path), file_(openDescriptor(path, O_WRONLY | flags)) {}
 
     std::size_t writeSome(std::string_view bytes) override {
         ssize_t count = 0;
@@ -97,6 +102,27 @@ private:
     /// The kernel reports lost data only once, so a second sync would succeed without having saved it.
     int closeError_ = 0;
 };
+
+class PosixLock : public FileLock {
+public:
+    explicit PosixLock(Descriptor file) : file_(std::move(file)) {}
+
+private:
+    Descriptor file_;  ///< Closing it lets go of the lock.
+};
+
+/// Another user of a shared data directory may own the lock file, and a lock needs only to read it.
+Descriptor openLockFile(const std::string& path) {
+    constexpr int flags = O_CREAT | O_NOFOLLOW;
+    try {
+        return openDescriptor(path, O_RDWR | flags);
+    } catch (const RuntimeError& error) {
+        if (error.number() != ErrorNumber::permissionDenied) {
+            throw;
+        }
+        return openDescriptor(path, O_RDONLY | flags);
+    }
+}
 
 }  // namespace
 
@@ -137,17 +163,45 @@ std::string PosixFileSystem::read(const std::string& path) {
 }
 
 std::unique_ptr<OutputFile> PosixFileSystem::open(const std::string& path, WriteMode mode) {
-    return std::make_unique<PosixOutput>(path, mode);
+    return std::make_unique<PosixOutput>(path, O_CREAT | (mode == WriteMode::append ? O_APPEND : O_TRUNC));
+}
+
+std::unique_ptr<OutputFile> PosixFileSystem::create(const std::string& path) {
+    return std::make_unique<PosixOutput>(path, O_CREAT | O_EXCL | O_NOFOLLOW);
+}
+
+std::unique_ptr<FileLock> PosixFileSystem::lock(const std::string& path) {
+    Descriptor file = openLockFile(path);
+    struct stat status {};
+    if (fstat(file.number(), &status) != 0 || !S_ISREG(status.st_mode)) {
+        throw RuntimeError(ErrorNumber::accessError, path);
+    }
+    // Any other program holds it for a moment only, unless it has been stopped: then an error is better than
+    // a program that no longer answers.
+    constexpr auto longestWait = std::chrono::seconds(10);
+    constexpr auto pause = std::chrono::milliseconds(10);
+    const auto deadline = std::chrono::steady_clock::now() + longestWait;
+    while (flock(file.number(), LOCK_EX | LOCK_NB) != 0) {
+        const int cause = errno;
+        if ((cause != EWOULDBLOCK && cause != EINTR) || std::chrono::steady_clock::now() > deadline) {
+            fail(cause, path);
+        }
+        std::this_thread::sleep_for(pause);
+    }
+    return std::make_unique<PosixLock>(std::move(file));
 }
 
 void PosixFileSystem::rename(const std::string& from, const std::string& to) {
     struct stat target {};
-    if (stat(to.c_str(), &target) == 0 && !S_ISDIR(target.st_mode)) {
+    // A link is replaced like a missing file: what it leads to is none of ours.
+    if (lstat(to.c_str(), &target) == 0 && S_ISREG(target.st_mode)) {
         // A rename asks only for the directory's permission, and root would be allowed anything.
         if ((target.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || access(to.c_str(), W_OK) != 0) {
             throw RuntimeError(ErrorNumber::permissionDenied, to);
         }
-        chmod(from.c_str(), target.st_mode & ACCESSPERMS);  // fails only where files have no permissions
+        // Through the descriptor, so that nothing put at `from` meanwhile has its permissions changed.
+        const Descriptor scratch(::open(from.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        fchmod(scratch.number(), target.st_mode & ACCESSPERMS);  // fails only where files have none
     }
     if (std::rename(from.c_str(), to.c_str()) != 0) {
         fail(errno, to);
@@ -160,6 +214,21 @@ void PosixFileSystem::remove(const std::string& path) {
     if (unlink(path.c_str()) != 0) {
         fail(errno, path);
     }
+}
+
+long PosixFileSystem::processId() {
+    return getpid();
+}
+
+bool PosixFileSystem::isRunning(long processId) {
+    // A process of another user's is refused the signal, and runs all the same.
+    return processId > 0 && processId <= std::numeric_limits<pid_t>::max() &&
+           (kill(static_cast<pid_t>(processId), 0) == 0 || errno == EPERM);
+}
+
+std::uint64_t PosixFileSystem::randomNumber() {
+    std::random_device device;
+    return std::uniform_int_distribution<std::uint64_t>()(device);
 }
 
 }  // namespace orvantis

@@ -14,11 +14,17 @@ public:
     std::string read(const std::string& path) override;
 
     std::unique_ptr<OutputFile> open(const std::string& path, WriteMode mode) override;
+    std::unique_ptr<OutputFile> create(const std::string& path) override;
+    std::unique_ptr<FileLock> lock(const std::string& path) override;
 
-    /// The file takes over the permissions of the one that it replaces.
+    /// The file takes over the permissions of the one that it replaces. A link at `to` is itself replaced.
     void rename(const std::string& from, const std::string& to) override;
 
     void remove(const std::string& path) override;
+
+    long processId() override;
+    bool isRunning(long processId) override;
+    std::uint64_t randomNumber() override;
 };
 
 }  // namespace orvantis

@@ -3,13 +3,10 @@
 #include <array>
 #include <filesystem>
 
-#include <unistd.h>
-
 #include "package/deep_sky_file.h"
 #include "package/delta_t_file.h"
 #include "package/location_file.h"
 #include "package/options_file.h"
-#include "text/strings.h"
 
 namespace orvantis {
 namespace {
@@ -39,9 +36,8 @@ void copyMissingStandardFiles(Files& files, const std::string& dataDirectory) {
         for (const std::string& name : files.find(mask)) {
             const std::string target =
                 files.hostPath((fs::path(dataDirectory) / (copyName.empty() ? name : copyName)).string());
-            // Two starters never share a scratch file.
             if (!isThere(files, target)) {
-                files.replace(target, files.read(name), concat(target, '.', std::to_string(getpid())));
+                files.replace(target, files.read(name));
             }
         }
     }

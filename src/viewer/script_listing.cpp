@@ -11,10 +11,7 @@ ScriptListing::ScriptListing(Files& files, std::string scriptPath)
     : files_(files), scriptPath_(std::move(scriptPath)), lines_(splitLines(files.read(scriptPath_))) {}
 
 void ScriptListing::replaceScript() const {
-    constexpr std::string_view extension = ".STX";
-    const std::string listingPath =
-        concat(cutTo(scriptPath_, lengthOf(scriptPath_) - lengthOf(extension)), extension);
-    files_.replace(scriptPath_, joinLines(lines_), listingPath);
+    files_.replace(scriptPath_, joinLines(lines_));
 }
 
 std::string faultyLine(std::string_view command, std::string_view message) {

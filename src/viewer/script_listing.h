@@ -19,7 +19,7 @@ public:
     /// The reference holds as long as the listing; what is changed through it is changed in the listing.
     std::string& takeLine() { return lines_[next_++]; }
 
-    /// Writes the listing beside the script and renames it, so that whatever fails, the script is whole.
+    /// Whatever fails, the script is whole.
     void replaceScript() const;
 
 private:

@@ -83,9 +83,23 @@ TEST_F(Locations, DeletingAsksFirst) {
     EXPECT_EQ(disk["ORTE.DAT"], encodeLocations({places[0], places[2]}));
 }
 
+TEST_F(Locations, ADeletionTakesThePlaceFromTheFileAsAnotherProgramHasLeftIt) {
+    const LocationRecord added{"BERN", 46.95F, -7.45F};
+    for (const Places& meanwhile : {Places{added, places[0], places[1], places[2]}, Places{places[2]}}) {
+        store(places);
+        pc.start([&] { chooseLocationToDelete(desktop); });
+        pc.press({Key::down, Key::enter});
+        EXPECT_TRUE(pc.shows("Soll santiago de composte aus der Datei ORTE.DAT entfernt werden ?"));
+        store(meanwhile);
+        pc.press({Key::tab, Key::enter});
+        Places expected = meanwhile;
+        std::erase(expected, places[1]);
+        EXPECT_EQ(stored(), expected);
+    }
+}
+
 TEST_F(Locations, SortingLeavesEveryPlaceWhicheverStepFails) {
     pc.system.disk.writeLimit = 30;
-    disk["ORTE.TMP"] = std::string(1000, 'x');
     int stepsBeforeFailure = 0;
     pc.system.disk.beforeOperation = [&](auto, const std::string& path) {
         if (stepsBeforeFailure-- == 0) {
@@ -103,7 +117,6 @@ TEST_F(Locations, SortingLeavesEveryPlaceWhicheverStepFails) {
         }
     }
     EXPECT_EQ(disk["ORTE.DAT"], encodeLocations({places[2], {"SANTIAGO DE COMPOSTE", 43, 9}, places[0]}));
-    EXPECT_FALSE(disk.contains("ORTE.TMP"));
 }
 
 }  // namespace

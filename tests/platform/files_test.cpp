@@ -45,6 +45,35 @@ TEST(Files, AReplacementThatFailsAnywhereLeavesOnlyTheOldFile) {
     }
 }
 
+TEST(Files, TheNextStartRemovesOnlyTheScratchFilesOfProgramsThatHaveEnded) {
+    MemoryFileSystem disk;
+    disk.directories.insert("data");
+    disk.otherProcesses = {2};
+    disk.beforeOperation = [](auto operation, const std::string& path) {
+        if (operation == MemoryFileSystem::Operation::rename ||
+            operation == MemoryFileSystem::Operation::remove) {
+            throw RuntimeError(ErrorNumber::deviceIoError, path);
+        }
+    };
+    EXPECT_THROW(Files(disk).replace("data\\ORTE.DAT", "new"), RuntimeError);
+    disk.beforeOperation = nullptr;
+    ASSERT_EQ(disk.contents.size(), 1U);
+    const std::string leftOver = disk.contents.begin()->first;
+    EXPECT_THAT(leftOver, testing::MatchesRegex(R"(data/\.ORTE\.DAT\.1-[0-9a-f]{16}\.tmp)"));
+
+    const std::map<std::string, std::string> others{
+        {"data/.ORTE.DAT.2-0123456789abcdef.tmp", "running"}, {"data/.ORTE.DAT.lock", ""},
+        {"data/.ORTE.DAT.7-0123456789ABCDEF.tmp", ""},        {"data/.7-0123456789abcdef.tmp", ""},
+        {"data/ORTE.DAT.7-0123456789abcdef.tmp", ""},         {"data/.ORTE.DAT.7-0123456789abcdef.txt", ""}};
+    disk.contents.insert(others.begin(), others.end());
+    Files(disk).removeOrphanedScratchFiles("data\\");
+    EXPECT_TRUE(disk.contents.contains(leftOver)) << "its program still runs";
+
+    disk.thisProcess = 3;
+    Files(disk).removeOrphanedScratchFiles("data\\");
+    EXPECT_EQ(disk.contents, others);
+}
+
 /// Waits a given number of times for `lp`, and then gives up.
 struct CountedPatience : PrintPatience {
     void jobStarted() override { ++jobs; }

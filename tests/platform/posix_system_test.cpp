@@ -6,10 +6,13 @@
 #include <sstream>
 #include <thread>
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include "platform/descriptor.h"
 #include "platform/files.h"
 #include "platform/runtime_error.h"
 #include "support/temporary_directory.h"
@@ -91,6 +94,37 @@ TEST_F(RealSystem, ReplacingKeepsSpellingAndPermissionsAndRespectsWriteProtectio
     EXPECT_EQ(errorOf([&] { files.replace(path, "newer"); }), ErrorNumber::permissionDenied);
     EXPECT_EQ(files.read(path), "new");
     EXPECT_EQ(files.find(directory / "*"), std::vector<std::string>{"orte.dat"});
+}
+
+TEST_F(RealSystem, NoWriteFollowsALinkThatSomeoneHasPlanted) {
+    const std::string outside = directory / "outside";
+    files.write(outside, "theirs");
+    const std::string path = directory / "OPTIONEN.MEM";
+    std::filesystem::create_symlink(outside, path);
+    files.replace(path, "ours");
+    EXPECT_FALSE(std::filesystem::is_symlink(path));
+    EXPECT_EQ(files.read(path), "ours");
+    EXPECT_EQ(files.read(outside), "theirs");
+
+    const std::string nowhere = directory / "nowhere";
+    std::filesystem::create_symlink(nowhere, directory / "scratch");
+    std::filesystem::create_symlink(nowhere, directory / ".ORTE.DAT.lock");
+    EXPECT_NE(errorOf([&] { system.fileSystem().create(directory / "scratch"); }), std::nullopt);
+    EXPECT_NE(errorOf([&] { files.lock(directory / "ORTE.DAT"); }), std::nullopt);
+    EXPECT_FALSE(std::filesystem::exists(nowhere));
+}
+
+TEST_F(RealSystem, ALockKeepsOutOthersUntilItIsGone) {
+    const auto othersGetIt = [&] {
+        const Descriptor other(open((directory / ".ORTE.DAT.lock").c_str(), O_RDONLY | O_CLOEXEC));
+        return flock(other.number(), LOCK_EX | LOCK_NB) == 0;
+    };
+    {
+        const std::unique_ptr<FileLock> lock = files.lock(directory / "ORTE.DAT");
+        files.replace(directory / "ORTE.DAT", "new");
+        EXPECT_FALSE(othersGetIt());
+    }
+    EXPECT_TRUE(othersGetIt());
 }
 
 TEST_F(RealSystem, AChildGetsItsArgumentsAndInputUntouched) {

@@ -1,5 +1,6 @@
 #include "support/memory_file_system.h"
 
+#include <stdexcept>
 #include <utility>
 
 #include "platform/runtime_error.h"
@@ -36,6 +37,22 @@ private:
     std::string path_;
 };
 
+class MemoryFileSystem::Lock : public FileLock {
+public:
+    Lock(MemoryFileSystem& owner, std::string path) : owner_(owner), path_(std::move(path)) {
+        if (!owner_.locked_.insert(path_).second) {
+            throw std::logic_error("locked twice: " + path_);
+        }
+    }
+    Lock(const Lock&) = delete;
+    Lock& operator=(const Lock&) = delete;
+    ~Lock() override { owner_.locked_.erase(path_); }
+
+private:
+    MemoryFileSystem& owner_;
+    std::string path_;
+};
+
 FileKind MemoryFileSystem::kindOf(const std::string& path) {
     if (contents.contains(path)) {
         return FileKind::file;
@@ -60,14 +77,20 @@ std::string MemoryFileSystem::read(const std::string& path) {
 
 std::unique_ptr<OutputFile> MemoryFileSystem::open(const std::string& path, WriteMode mode) {
     announce(Operation::open, path);
-    if (!directories.contains(directoryOf(path))) {
-        throw RuntimeError(ErrorNumber::pathNotFound, path);
+    return output(path, mode);
+}
+
+std::unique_ptr<OutputFile> MemoryFileSystem::create(const std::string& path) {
+    announce(Operation::create, path);
+    if (contents.contains(path)) {
+        throw RuntimeError(ErrorNumber::accessError, path);
     }
-    std::string& bytes = contents[path];
-    if (mode == WriteMode::anew) {
-        bytes.clear();
-    }
-    return std::make_unique<Output>(*this, path);
+    return output(path, WriteMode::anew);
+}
+
+std::unique_ptr<FileLock> MemoryFileSystem::lock(const std::string& path) {
+    announce(Operation::lock, path);
+    return std::make_unique<Lock>(*this, path);
 }
 
 void MemoryFileSystem::rename(const std::string& from, const std::string& to) {
@@ -81,6 +104,21 @@ void MemoryFileSystem::remove(const std::string& path) {
     announce(Operation::remove, path);
     existing(path);
     contents.erase(path);
+}
+
+std::unique_ptr<OutputFile> MemoryFileSystem::output(const std::string& path, WriteMode mode) {
+    if (!directories.contains(directoryOf(path))) {
+        throw RuntimeError(ErrorNumber::pathNotFound, path);
+    }
+    std::string& bytes = contents[path];
+    if (mode == WriteMode::anew) {
+        bytes.clear();
+    }
+    return std::make_unique<Output>(*this, path);
+}
+
+bool MemoryFileSystem::isRunning(long processId) {
+    return processId == thisProcess || otherProcesses.contains(processId);
 }
 
 void MemoryFileSystem::announce(Operation operation, const std::string& path) const {

@@ -62,10 +62,10 @@ TEST(Presentation, TheListingMarksFaultsAndReplacesTheScript) {
 
 TEST(Presentation, AFailureToWriteTheListingLeavesTheScript) {
     using enum MemoryFileSystem::Operation;
-    for (const auto failing : {open, write, close, rename}) {
+    for (const auto failing : {create, write, close, rename}) {
         Show show;
         show.system.disk.beforeOperation = [=](auto operation, const std::string& path) {
-            if (operation == failing && path.starts_with("TEST")) {
+            if (operation == failing && path.find("TEST") != std::string::npos) {
                 throw RuntimeError(ErrorNumber::diskFull, path);
             }
         };

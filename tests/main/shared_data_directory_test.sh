@@ -1,0 +1,192 @@
+#!/usr/bin/env bash
+# shared_data_directory_test.sh <package folder> <case>: two real programs in real terminals on one data
+# directory, and links planted where the programs write. TRIES sets how often a race is run.
+set -euo pipefail
+source "$(dirname "$0")/../support/real_hosts.sh"
+package=$1
+export ORV_ROM="$PWD/data" VISUAL="$PWD/editor"
+
+fail() {
+    echo "FAILED: $*"
+    for name in a b; do
+        terminal capture-pane -p -t "$name" 2>/dev/null || true
+    done
+    exit 1
+}
+
+# Each program runs in a tmux session of its name, and leaves in a folder of that name its process number,
+# its stderr and its status.
+cat >program <<EOF
+#!/bin/sh
+sh -c 'echo \$\$ >pid; exec "\$0" 2>err' $(printf %q "$package/ORVANT.EXE")
+echo \$? >status
+read -r line
+EOF
+chmod +x program
+
+shows_in() { [[ $(terminal capture-pane -p -t "$1") == *"$2"* ]]; }
+hides_in() { ! shows_in "$@"; }
+
+terminal start-server \; set -s exit-empty off \; set -g status off \; set -g default-shell /bin/sh
+
+# start_programs [<name>...]: a and b unless others are named.
+start_programs() {
+    local names=("$@") name
+    (($#)) || names=(a b)
+    terminal kill-session -t a \; kill-session -t b 2>/dev/null || true
+    for name in "${names[@]}"; do
+        rm -rf $name
+        mkdir $name
+        terminal new-session -d -s $name -x 80 -y 25 "cd $name && ../program"
+    done
+    for name in "${names[@]}"; do
+        eventually shows_in $name BERLIN
+    done
+}
+
+# Both at once, as when the terminal that holds them is closed.
+hang_up_both() {
+    kill -HUP "$(<a/pid)" "$(<b/pid)"
+    eventually test -s a/status -a -s b/status
+}
+
+# ended_well <what>: a complaint for each program that did not end as it should, none if both did.
+ended_well() {
+    local name
+    for name in a b; do
+        [[ $(<$name/status) == 0 && ! -s $name/err ]] || echo "$1: $name ended with $(<$name/status) $(<$name/err)"
+    done
+    ls -A "$ORV_ROM" | grep '\.tmp$' | sed "s/^/$1: left behind: /" || true
+}
+
+# race <tries> <function>: runs the function, which prints a line for each thing that has gone wrong, on
+# a fresh data directory the given number of times, and fails when anything went wrong in any try.
+race() {
+    local try failures=0 complaints
+    for ((try = 1; try <= $1; ++try)); do
+        rm -rf "$ORV_ROM"
+        complaints=$("$2" "try $try") || true
+        [[ -z $complaints ]] || { echo "$complaints"; ((++failures)); }
+    done
+    echo "$2: $1 tries, $failures failed"
+    ((failures == 0)) || fail "$failures of $1 tries"
+}
+
+options_line() { sed -n "$1p" "$ORV_ROM/OPTIONEN.MEM"; }
+
+# What the starter would copy, made without it.
+fill_data_directory() {
+    mkdir -p "$ORV_ROM"
+    cp "$package"/{OPTIONEN.MEM,ORTE.DAT,TDT_UT.DIF,*.PAL,DEMO_?.PRG} "$ORV_ROM"
+}
+
+end_at_once() {
+    start_programs
+    terminal send-keys -t a M-s s Enter
+    eventually shows_in a AACHEN
+    hang_up_both
+    ended_well "$1"
+    [[ $(tr -cd '\n' <"$ORV_ROM/OPTIONEN.MEM" | wc -c) == 66 && $(grep -c $'\r$' "$ORV_ROM/OPTIONEN.MEM") == 66 &&
+        $(options_line 65) =~ ^\"(AACHEN|BERLIN)\", ]] || echo "$1: OPTIONEN.MEM is not whole"
+}
+
+TwoProgramsThatEndAtOnceLeaveTheOptionsOfOneWhole() {
+    race "${TRIES:-20}" end_at_once
+}
+
+delete_at_once() {
+    start_programs
+    terminal send-keys -t a M-s a Enter \; send-keys -t b M-s a Down Enter
+    eventually shows_in a "Soll AACHEN aus der Datei ORTE.DAT entfernt werden ?"
+    eventually shows_in b "Soll ADDIS ABEBA aus der Datei ORTE.DAT entfernt werden ?"
+    terminal send-keys -t a Tab Enter \; send-keys -t b Tab Enter
+    for name in a b; do
+        eventually hides_in $name "Soll "
+        eventually hides_in $name "Datei wird aktualisiert"
+    done
+    hang_up_both
+    ended_well "$1"
+    local places
+    places=$(tr -c 'A-Z\n' ' ' <"$ORV_ROM/ORTE.DAT")
+    [[ $places != *AACHEN* ]] || echo "$1: the deletion of AACHEN is lost"
+    [[ $places != *"ADDIS ABEBA"* ]] || echo "$1: the deletion of ADDIS ABEBA is lost"
+    (($(stat -c %s "$ORV_ROM/ORTE.DAT") == $(stat -c %s "$package/ORTE.DAT") - 2 * 28)) ||
+        echo "$1: ORTE.DAT holds $(stat -c %s "$ORV_ROM/ORTE.DAT") bytes"
+}
+
+TwoProgramsThatDeleteAPlaceAtOnceBothDeleteIt() {
+    race "${TRIES:-10}" delete_at_once
+}
+
+# The stand-in editor adds a line, in UTF-8.
+script editor 'echo "ÄSY-360 90" >>"$1"'
+ends_with_added_line() { tail -c 12 "$ORV_ROM/$1" | cmp -s - <(printf '\x8ESY-360 90\r\n'); }
+
+# plant <name>...: a link in the data directory to a file of that name in another folder. The file exists
+# if the data directory holds it; otherwise the link leads nowhere, and a write through it would make one.
+plant() {
+    local name
+    for name; do
+        [[ ! -e $ORV_ROM/$name ]] || mv "$ORV_ROM/$name" elsewhere/
+        ln -s "$PWD/elsewhere/$name" "$ORV_ROM/$name"
+    done
+}
+
+quit_and_expect_status() {
+    eventually shows_in a "F2=Editor"
+    terminal send-keys -t a M-o d Enter
+    eventually test -s a/status
+    [[ $(<a/status) == "$1" ]] || fail "status $(<a/status): $(<a/err)"
+}
+
+NoWriteFollowsALinkPlantedInTheDataDirectory() {
+    fill_data_directory
+    mkdir elsewhere
+    # The names that earlier versions wrote through, and the files that are replaced.
+    plant OPTIONEN.MEM OPTIONEN.MEM.\$\$\$ ORTE.DAT ORTE.DAT.\$\$\$ ORTE.TMP ORVANT_2.CFG ORVANT_2.CFG.\$\$\$ \
+        MOND.EPH.\$\$\$ MOND.EPH.txt MOND.EPH.txt.\$\$\$
+    cp -a elsewhere before
+
+    start_programs a
+    terminal send-keys -t a M-s d
+    eventually hides_in a "Datei wird sortiert"
+    terminal send-keys -t a M-s t Aal Tab 54 Tab -10 Enter Escape \; send-keys -t a M-s a Enter Tab Enter
+    eventually hides_in a "Datei wird aktualisiert"
+    # The table itself may be a device or a pipe, and is written where its name leads.
+    terminal send-keys -t a M-t e 1 Tab 3 Enter
+    eventually grep -qs "Mond, geozentrisch" "$ORV_ROM/MOND.EPH"
+    terminal send-keys -t a F2
+    eventually ends_with_added_line MOND.EPH
+    quit_and_expect_status 0
+
+    diff -r before elsewhere || fail "a file outside the data directory has been written"
+    local name
+    for name in OPTIONEN.MEM ORTE.DAT ORVANT_2.CFG; do
+        [[ -f $ORV_ROM/$name && ! -L $ORV_ROM/$name ]] || fail "$name is not a file of its own"
+    done
+    [[ $(tr -c 'A-Z\n' ' ' <"$ORV_ROM/ORTE.DAT") == *AAL* ]] || fail "the new place is missing"
+
+    # A lock is never replaced, so a link at its name is refused.
+    rm "$ORV_ROM/.ORTE.DAT.lock"
+    plant .ORTE.DAT.lock
+    start_programs a
+    terminal send-keys -t a M-s d
+    eventually shows_in a "BC_1076"
+    [[ ! -e elsewhere/.ORTE.DAT.lock ]] || fail "the lock has been made outside the data directory"
+}
+
+AScratchFileOfAProgramThatWasKilledGoesAtTheNextStart() {
+    sleep 60 &
+    local killed=$!
+    { kill -9 $killed && wait $killed; } 2>/dev/null || true
+    fill_data_directory
+    local left=$ORV_ROM/.OPTIONEN.MEM.$killed-0123456789abcdef.tmp
+    local running=$ORV_ROM/.ORTE.DAT.$$-0123456789abcdef.tmp
+    echo half >"$left"
+    echo half >"$running"
+    start_programs a
+    [[ ! -e $left && -e $running ]] || fail "$(ls -A "$ORV_ROM")"
+    quit_and_expect_status 0
+}
+
+"$2"
