@@ -1,6 +1,7 @@
 #include "subprograms/standard_files.h"
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
 
 #include "package/deep_sky_file.h"
@@ -29,6 +30,37 @@ bool isThere(const Files& files, const std::string& path) {
     return files.exists(path) || fs::is_symlink(fs::symlink_status(path));
 }
 
+/// A copy that is byte for byte what an earlier package shipped has never been changed by its user, so the
+/// starter may bring it up to date. That TDT_UT.DIF held only the years -720 to 2050.
+struct EarlierEdition {
+    std::string_view name;
+    std::size_t size = 0;
+    std::uint64_t fingerprint = 0;  ///< FNV-1a of 64 bits
+};
+
+constexpr std::array<EarlierEdition, 1> earlierEditions{{{deltaTFile, 16592, 0x24b297cc4a901287}}};
+
+std::uint64_t fingerprintOf(std::string_view bytes) {
+    std::uint64_t hash = 0xcbf29ce484222325;
+    for (const char byte : bytes) {
+        hash = (hash ^ static_cast<unsigned char>(byte)) * 0x100000001b3;
+    }
+    return hash;
+}
+
+bool isEarlierEdition(const Files& files, std::string_view name, const std::string& path) {
+    std::error_code error;
+    if (fs::symlink_status(path, error).type() != fs::file_type::regular) {
+        return false;
+    }
+    for (const EarlierEdition& edition : earlierEditions) {
+        if (edition.name == name && fs::file_size(path, error) == edition.size && !error) {
+            return fingerprintOf(files.read(path)) == edition.fingerprint;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 void copyMissingStandardFiles(Files& files, const std::string& dataDirectory) {
@@ -36,7 +68,7 @@ void copyMissingStandardFiles(Files& files, const std::string& dataDirectory) {
         for (const std::string& name : files.find(mask)) {
             const std::string target =
                 files.hostPath((fs::path(dataDirectory) / (copyName.empty() ? name : copyName)).string());
-            if (!isThere(files, target)) {
+            if (!isThere(files, target) || isEarlierEdition(files, name, target)) {
                 files.replace(target, files.read(name));
             }
         }

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # starter_test.sh <ORVANT.EXE> <case>: the real starter in a package whose main program tells where it is.
 set -euxo pipefail
+earlier=$(dirname "$(readlink -f "$0")")/earlier_tdt_ut.dif
 work=$(readlink -f "$(mktemp -d)")
 trap 'rm -r "$work"' EXIT
 cd "$work"
@@ -34,6 +35,16 @@ CopiesOnlyTheUsersFilesThatAreMissing() {
     test "$(LC_ALL=C ls | xargs)" = "DEMO_1.PRG INVERS.PAL OPTIONEN.MEM TDT_UT.DIF nebel.tra orte.dat"
     test "$(cat DEMO_1.PRG OPTIONEN.MEM orte.dat nebel.tra | xargs)" = "shipped mine mine mine"
     test -L INVERS.PAL
+}
+
+BringsAnUnchangedTableOfAnEarlierPackageUpToDate() {
+    mkdir unchanged changed
+    cp "$earlier" unchanged/TDT_UT.DIF
+    sed '1s/-720/-721/' "$earlier" >changed/TDT_UT.DIF
+    ORV_ROM=unchanged package/ORVANT.EXE
+    ORV_ROM=changed package/ORVANT.EXE
+    test "$(cat unchanged/TDT_UT.DIF)" = shipped
+    cmp <(sed '1s/-720/-721/' "$earlier") changed/TDT_UT.DIF
 }
 
 SaysWhatKeepsItFromStarting() {
