@@ -52,28 +52,6 @@ constexpr std::array bodies{NamedBody{Body::sun, "Sun"},         NamedBody{Body:
                             NamedBody{Body::saturn, "Saturn"},   NamedBody{Body::uranus, "Uranus"},
                             NamedBody{Body::neptune, "Neptune"}, NamedBody{Body::pluto, "Pluto"}};
 
-/// The largest error of ERFA's series, in arcseconds of the geocentric direction, after their documentation
-/// (see erfa_place.h): within 1850 to 2150 the figures of 1800 to 2100, within 1000 to 3000 1.5 times those;
-/// a planet's heliocentric error grows by its distance from the Sun over its least distance from the Earth.
-/// ERFA gives no figure for the Moon far from the present; against DE431 it is within 13" in 250 and 29" in
-/// 3900, so 30" is taken.
-double erfaError(Body body, const Era& era) {
-    const bool present = era.first >= 1850;
-    const double planets = present ? 1 : 1.5;
-    switch (body) {
-        case Body::sun: return present ? 0.04 : 1.1;
-        case Body::moon: return present ? 18.3 : 30;
-        case Body::mercury: return planets * 7 * 0.9;
-        case Body::venus: return planets * 7 * 2.86;
-        case Body::mars: return planets * 26 * 3.8;
-        case Body::jupiter: return planets * 78 * 1.26;
-        case Body::saturn: return planets * 87 * 1.12;
-        case Body::uranus: return planets * 86 * 1.06;
-        case Body::neptune: return planets * 11 * 1.04;
-        default: return 0;
-    }
-}
-
 std::string formatFixed(double value, int decimals) {
     std::array<char, 32> text{};
     std::snprintf(text.data(), text.size(), "%.*f", decimals, value);
@@ -168,10 +146,8 @@ struct Measurement {
         deltaTDifference[era] = std::max(deltaTDifference[era], difference);
     }
 
-    /// ERFA's own error: by its documentation, or against DE431 where that finds more.
-    double erfasOwnError(Body body, std::size_t era) const {
-        return std::max(erfaError(body, eras[era]), erfaAgainstDe431[body][era].largest);
-    }
+    /// ERFA's own error, as far as the rows of DE431 in the era show it.
+    double erfasOwnError(Body body, std::size_t era) const { return erfaAgainstDe431[body][era].largest; }
 
     /// ERFA is the reference where its own error is at most a third of what is measured against it.
     bool erfaServes(Body body, std::size_t era) const {
@@ -338,20 +314,19 @@ void printManualTable(const Measurement& measured) {
          [&](std::size_t e) { return formatFixed(measured.deltaTDifference[e] / 60, 0) + " min"; });
 }
 
-/// How far the reference itself is off, where the table rests on ERFA: against the rows of DE431 in the era,
-/// and by ERFA's documentation.
+/// How far the reference itself is off, where the table rests on ERFA: against the rows of DE431 in the era.
 void printErfasOwnError(const Measurement& measured) {
     for (std::size_t e = 0; e < eras.size(); ++e) {
         if (eras[e].randomInstants == 0) {
             continue;
         }
         std::cout << "\nERFA's own error in " << eras[e].first << " to " << eras[e].last
-                  << ", against DE431 at " << measured.de431Instants[e].size() << " instants / documented:";
+                  << ", against DE431 at " << measured.de431Instants[e].size() << " instants:";
         for (const auto& [body, name] : bodies) {
             const Cell& cell = measured.erfaAgainstDe431[body][e];
             if (cell.instants > 0) {
-                std::cout << ' ' << name << ' ' << angleText(cell.largest) << '/'
-                          << angleText(erfaError(body, eras[e])) << (measured.erfaServes(body, e) ? "*" : "");
+                std::cout << ' ' << name << ' ' << angleText(cell.largest)
+                          << (measured.erfaServes(body, e) ? "*" : "");
             }
         }
     }
