@@ -1,16 +1,21 @@
-// accuracy: the largest error of the apparent place by universal time, per body and era, against the
-// reference figures from DE431. It prints the tables that README.md and HANDBUCH.TXT give.
+// accuracy: the largest error of the apparent place by universal time, per body and era. It prints the tables
+// that README.md and HANDBUCH.TXT give.
 //
-// The rows of positions.csv are in dynamical time; their UT is taken with the TDT - UT of the same model that
-// positions-ut.csv uses, interpolated in delta-t.csv. The program then sets each instant as a user does: by
-// UT, with the TDT - UT of its year from the shipped TDT_UT.DIF.
+// The program sets each instant as a user does: by UT, with the TDT - UT of its year from the shipped
+// TDT_UT.DIF. The reference takes the same UT plus the TDT - UT of the model that positions-ut.csv uses,
+// interpolated in delta-t.csv. Its places are:
+// - in 1850 to 2150 and 1000 to 3000 ERFA's, at thousands of random instants, for each body whose series in
+//   ERFA is good enough there;
+// - elsewhere the few rows of DE431 in positions.csv (in dynamical time) and positions-ut.csv.
 #include <algorithm>
 #include <array>
 #include <cstdio>
 #include <iostream>
+#include <random>
 #include <utility>
 
 #include "by_universal_time.h"
+#include "erfa_place.h"
 
 namespace orvantis {
 namespace {
@@ -19,6 +24,8 @@ struct Era {
     int first;
     int last;
     int lastMeasured;  ///< The reference ends in 5400.
+    /// Random instants against ERFA; none where its series do not hold.
+    int randomInstants;
 
     /// Through all of the era, as the program computes a planet only in the years that its series serve.
     bool offers(Body body) const {
@@ -27,10 +34,12 @@ struct Era {
         };
         return within(first) && within(last);
     }
+
+    bool holds(int year) const { return year >= first && year <= last; }
 };
 
-constexpr std::array eras{Era{1850, 2150, 2150}, Era{1000, 3000, 3000}, Era{-500, 4499, 4499},
-                          Era{-4712, -501, -501}, Era{4500, 9999, 5400}};
+constexpr std::array eras{Era{1850, 2150, 2150, 4000}, Era{1000, 3000, 3000, 4000}, Era{-500, 4499, 4499, 0},
+                          Era{-4712, -501, -501, 0}, Era{4500, 9999, 5400, 0}};
 
 struct NamedBody {
     Body body;
@@ -49,42 +58,180 @@ std::string formatFixed(double value, int decimals) {
     return text.data();
 }
 
-/// TDT - UT of the reference's model at a moment given in years, between the years that delta-t.csv holds.
+/// TDT - UT of the reference's model at a moment given in years, a cubic through the four rows of
+/// delta-t.csv nearest to it (their figures are those of 1 July). Between rows that lie centuries apart a
+/// straight line would be off by minutes, as the model curves; the cubic keeps to 21 s in 1000 to 3000 at the
+/// instants of positions-ut.csv, which give the model's own figure.
 double referenceDeltaT(double year) {
-    const auto rows = readReference("delta-t.csv");
-    for (std::size_t i = 1; i < rows.size(); ++i) {
-        const double later = std::stod(rows[i][0]);
-        if (year <= later || i + 1 == rows.size()) {
-            const double earlier = std::stod(rows[i - 1][0]);
-            const double share = (year - earlier) / (later - earlier);
-            return std::stod(rows[i - 1][1]) + share * (std::stod(rows[i][1]) - std::stod(rows[i - 1][1]));
+    static const auto rows = readReference("delta-t.csv");
+    const double sinceJuly = year - 0.5;
+    const auto later =
+        std::ranges::find_if(rows, [sinceJuly](const auto& row) { return std::stod(row[0]) >= sinceJuly; });
+    const auto first = static_cast<std::size_t>(
+        std::clamp<std::ptrdiff_t>(std::distance(rows.begin(), later) - 2, 0, std::ssize(rows) - 4));
+    double deltaT = 0;
+    for (std::size_t i = first; i < first + 4; ++i) {
+        double term = std::stod(rows[i][1]);
+        for (std::size_t j = first; j < first + 4; ++j) {
+            if (j != i) {
+                term *= (sinceJuly - std::stod(rows[j][0])) / (std::stod(rows[i][0]) - std::stod(rows[j][0]));
+            }
         }
+        deltaT += term;
     }
-    return 0;
+    return deltaT;
 }
 
-std::vector<PlaceByUniversalTime> placesOfDynamicalTime() {
+constexpr double julianDateOfJ2000 = julianDateOfMjdZero + mjdOfJ2000;
+
+double yearOf(double julianDate) {
+    return 2000 + (julianDate - julianDateOfJ2000) / (daysPerCentury / 100);
+}
+
+PlaceByUniversalTime placeOfDynamicalTime(Body body, double julianDateTT, const EquatorialPosition& place) {
+    // TDT - UT hardly changes within itself.
+    const double deltaT = referenceDeltaT(yearOf(julianDateTT));
+    const double julianDate = julianDateTT - deltaT / secondsPerDay;
+    const CalendarDate date = computeCalendarDate(julianDate);
+    const double midnight = julianDateOfZoneTime(date, 0, 0);
+    return {body, date, (julianDate - midnight) * 24, deltaT, place};
+}
+
+/// The rows of DE431, those of positions.csv set by UT.
+std::vector<PlaceByUniversalTime> placesOfDe431() {
     std::vector<PlaceByUniversalTime> places;
     for (const auto& row : readReference("positions.csv")) {
-        const double centuries = std::stod(row[1]);
-        const double deltaT = referenceDeltaT(2000 + 100 * centuries);
-        const double julianDate =
-            julianDateOfMjdZero + mjdOfJ2000 + centuries * daysPerCentury - deltaT / secondsPerDay;
-        const CalendarDate date = computeCalendarDate(julianDate);
-        const double midnight = julianDateOfZoneTime(date, 0, 0);
-        places.push_back({referenceBody(row[0]),
-                          date,
-                          (julianDate - midnight) * 24,
-                          deltaT,
-                          {std::stod(row[5]), std::stod(row[6]), std::stod(row[7])}});
+        const double julianDateTT = julianDateOfJ2000 + std::stod(row[1]) * daysPerCentury;
+        places.push_back(placeOfDynamicalTime(referenceBody(row[0]), julianDateTT,
+                                              {std::stod(row[5]), std::stod(row[6]), std::stod(row[7])}));
     }
+    std::ranges::copy(readPlacesByUniversalTime(), std::back_inserter(places));
     return places;
+}
+
+double centuriesOf(double julianDate) {
+    return (julianDate - julianDateOfJ2000) / daysPerCentury;
+}
+
+double julianDateTT(const PlaceByUniversalTime& place) {
+    return place.julianDate() + place.referenceDeltaT / secondsPerDay;
 }
 
 struct Cell {
     double largest = 0;  ///< Arcseconds.
     int instants = 0;
+
+    void add(double arcseconds) {
+        largest = std::max(largest, arcseconds);
+        ++instants;
+    }
 };
+
+/// Per era.
+template <typename T>
+using PerEra = std::array<T, eras.size()>;
+
+struct Measurement {
+    PerBody<PerEra<Cell>> againstDe431{};
+    PerBody<PerEra<Cell>> againstErfa{};
+    /// The series alone: the program at the reference's TDT - UT.
+    PerBody<PerEra<Cell>> de431ByDynamicalTime{};
+    PerBody<PerEra<Cell>> erfaByDynamicalTime{};
+    PerBody<PerEra<Cell>> erfaAgainstDe431{};
+    PerEra<double> deltaTDifference{};  ///< Seconds.
+    PerEra<std::vector<double>> de431Instants;
+
+    void addDeltaT(std::size_t era, int year, double referenceDeltaT) {
+        const double difference = std::abs(shippedDeltaT().secondsIn(year).value() - referenceDeltaT);
+        deltaTDifference[era] = std::max(deltaTDifference[era], difference);
+    }
+
+    /// ERFA's own error, as far as the rows of DE431 in the era show it.
+    double erfasOwnError(Body body, std::size_t era) const { return erfaAgainstDe431[body][era].largest; }
+
+    /// ERFA is the reference where its own error is at most a third of what is measured against it.
+    bool erfaServes(Body body, std::size_t era) const {
+        const Cell& cell = againstErfa[body][era];
+        return cell.instants > 0 && erfasOwnError(body, era) <= cell.largest / 3;
+    }
+
+    const Cell& cell(Body body, std::size_t era) const {
+        return erfaServes(body, era) ? againstErfa[body][era] : againstDe431[body][era];
+    }
+
+    const Cell& cellByDynamicalTime(Body body, std::size_t era) const {
+        return erfaServes(body, era) ? erfaByDynamicalTime[body][era] : de431ByDynamicalTime[body][era];
+    }
+
+    /// Instants of the era: the random ones where there are, else those of DE431.
+    std::size_t instants(std::size_t era) const {
+        return eras[era].randomInstants > 0 ? static_cast<std::size_t>(eras[era].randomInstants)
+                                            : de431Instants[era].size();
+    }
+};
+
+void measureAgainstDe431(Measurement& measured) {
+    for (const PlaceByUniversalTime& place : placesOfDe431()) {
+        const int year = place.date.calendarYear;
+        const double error =
+            arcsecondsApart(placeByUniversalTime(place.body, place.julianDate()), place.place);
+        for (std::size_t e = 0; e < eras.size(); ++e) {
+            if (!eras[e].holds(year)) {
+                continue;
+            }
+            std::vector<double>& instants = measured.de431Instants[e];
+            if (std::ranges::find(instants, place.julianDate()) == instants.end()) {
+                instants.push_back(place.julianDate());
+            }
+            measured.addDeltaT(e, year, place.referenceDeltaT);
+            if (erfaHasSeries(place.body)) {
+                measured.erfaAgainstDe431[place.body][e].add(
+                    arcsecondsApart(computeErfaPlace(place.body, julianDateTT(place)), place.place));
+            }
+            if (eras[e].offers(place.body)) {
+                measured.againstDe431[place.body][e].add(error);
+                measured.de431ByDynamicalTime[place.body][e].add(arcsecondsApart(
+                    computeBodyPosition(place.body, centuriesOf(julianDateTT(place))), place.place));
+            }
+        }
+    }
+}
+
+/// Uniform in [0, 1), the same on every system for the same seed.
+double uniform(std::mt19937_64& random) {
+    return static_cast<double>(random() >> 11) * 0x1p-53;
+}
+
+void measureAgainstErfa(Measurement& measured) {
+    std::mt19937_64 random(20260512);
+    for (std::size_t e = 0; e < eras.size(); ++e) {
+        const double first = julianDateOfZoneTime({1, 1, eras[e].first}, 0, 0);
+        const double end = julianDateOfZoneTime({1, 1, eras[e].last + 1}, 0, 0);
+        for (int i = 0; i < eras[e].randomInstants; ++i) {
+            const double julianDate = first + uniform(random) * (end - first);
+            const double deltaT = referenceDeltaT(yearOf(julianDate));
+            measured.addDeltaT(e, computeCalendarDate(julianDate).calendarYear, deltaT);
+            for (const NamedBody& named : bodies) {
+                if (erfaHasSeries(named.body) && eras[e].offers(named.body)) {
+                    const EquatorialPosition reference =
+                        computeErfaPlace(named.body, julianDate + deltaT / secondsPerDay);
+                    measured.againstErfa[named.body][e].add(
+                        arcsecondsApart(placeByUniversalTime(named.body, julianDate), reference));
+                    measured.erfaByDynamicalTime[named.body][e].add(arcsecondsApart(
+                        computeBodyPosition(named.body, centuriesOf(julianDate + deltaT / secondsPerDay)),
+                        reference));
+                }
+            }
+        }
+    }
+}
+
+Measurement measure() {
+    Measurement measured;
+    measureAgainstDe431(measured);
+    measureAgainstErfa(measured);
+    return measured;
+}
 
 std::string angleText(double arcseconds) {
     constexpr auto rounded = formatFixed;
@@ -102,53 +249,14 @@ std::string angleText(double arcseconds) {
     return rounded(degrees, degrees < 10 ? 1 : 0) + "°";
 }
 
-/// Per era.
-template <typename T>
-using PerEra = std::array<T, eras.size()>;
-
-struct Measurement {
-    PerBody<PerEra<Cell>> cells{};
-    PerEra<double> deltaTDifference{};  ///< Seconds.
-    PerEra<std::vector<double>> instants;
-};
-
-Measurement measure() {
-    std::vector<PlaceByUniversalTime> places = placesOfDynamicalTime();
-    std::ranges::copy(readPlacesByUniversalTime(), std::back_inserter(places));
-    Measurement measured;
-    for (const PlaceByUniversalTime& place : places) {
-        const int year = place.date.calendarYear;
-        const double error =
-            arcsecondsApart(placeByUniversalTime(place.body, place.julianDate()), place.place);
-        for (std::size_t e = 0; e < eras.size(); ++e) {
-            if (year < eras[e].first || year > eras[e].last) {
-                continue;
-            }
-            std::vector<double>& instants = measured.instants[e];
-            if (std::ranges::find(instants, place.julianDate()) == instants.end()) {
-                instants.push_back(place.julianDate());
-            }
-            const double deltaTDifference =
-                std::abs(shippedDeltaT().secondsIn(year).value() - place.referenceDeltaT);
-            measured.deltaTDifference[e] = std::max(measured.deltaTDifference[e], deltaTDifference);
-            if (eras[e].offers(place.body)) {
-                Cell& cell = measured.cells[place.body][e];
-                cell.largest = std::max(cell.largest, error);
-                ++cell.instants;
-            }
-        }
-    }
-    return measured;
-}
-
-/// A cell that rests on fewer instants than its era says how many.
+/// A cell that rests on other instants than its era's row says how many.
 std::string cellText(const Cell& cell, std::size_t eraInstants) {
     if (cell.instants == 0) {
-        return " |";
+        return {};
     }
     const std::string count =
         std::cmp_equal(cell.instants, eraInstants) ? "" : concat(" (", std::to_string(cell.instants), ')');
-    return concat(' ', angleText(cell.largest), count, " |");
+    return angleText(cell.largest) + count;
 }
 
 void printTable(const Measurement& measured) {
@@ -162,14 +270,15 @@ void printTable(const Measurement& measured) {
     for (const auto& [body, name] : bodies) {
         std::string line = concat("| ", name, " |");
         for (std::size_t e = 0; e < eras.size(); ++e) {
-            line += cellText(measured.cells[body][e], measured.instants[e].size());
+            const std::string text = cellText(measured.cell(body, e), measured.instants(e));
+            line += text.empty() ? " |" : concat(' ', text, " |");
         }
         std::cout << line << '\n';
     }
     std::string counts = "| instants |";
     std::string deltaT = "| TDT - UT, largest difference from the reference's |";
     for (std::size_t e = 0; e < eras.size(); ++e) {
-        counts += concat(' ', std::to_string(measured.instants[e].size()), " |");
+        counts += concat(' ', std::to_string(measured.instants(e)), " |");
         deltaT += concat(' ', formatFixed(measured.deltaTDifference[e] / 60, 1), " min |");
     }
     std::cout << counts << '\n' << deltaT << '\n';
@@ -184,10 +293,10 @@ std::string rightAligned(const std::string& text, std::size_t width) {
 
 /// The same in the layout of HANDBUCH.TXT, with the German names.
 void printManualTable(const Measurement& measured) {
-    constexpr std::array<std::size_t, eras.size()> widths{8, 10, 10, 11, 10};
+    constexpr std::array<std::size_t, eras.size()> widths{10, 11, 10, 11, 10};
     const auto line = [&](const std::string& label, const auto& cellOfEra) {
         std::string text = "  " + label;
-        text.resize(14, ' ');
+        text.resize(12, ' ');
         for (std::size_t e = 0; e < eras.size(); ++e) {
             text += rightAligned(cellOfEra(e), widths[e]);
         }
@@ -197,14 +306,45 @@ void printManualTable(const Measurement& measured) {
     line("", [](std::size_t e) { return std::to_string(eras[e].first) + " bis"; });
     line("", [](std::size_t e) { return std::to_string(eras[e].lastMeasured); });
     for (const auto& named : bodies) {
-        line(std::string(bodyName(named.body)), [&](std::size_t e) {
-            const Cell& cell = measured.cells[named.body][e];
-            return cell.instants == 0 ? std::string() : angleText(cell.largest);
-        });
+        line(std::string(bodyName(named.body)),
+             [&](std::size_t e) { return cellText(measured.cell(named.body, e), measured.instants(e)); });
     }
-    line("Zeitpunkte", [&](std::size_t e) { return std::to_string(measured.instants[e].size()); });
+    line("Zeitpunkte", [&](std::size_t e) { return std::to_string(measured.instants(e)); });
     line("TDT - UT",
          [&](std::size_t e) { return formatFixed(measured.deltaTDifference[e] / 60, 0) + " min"; });
+}
+
+/// How far the reference itself is off, where the table rests on ERFA: against the rows of DE431 in the era.
+void printErfasOwnError(const Measurement& measured) {
+    for (std::size_t e = 0; e < eras.size(); ++e) {
+        if (eras[e].randomInstants == 0) {
+            continue;
+        }
+        std::cout << "\nERFA's own error in " << eras[e].first << " to " << eras[e].last
+                  << ", against DE431 at " << measured.de431Instants[e].size() << " instants:";
+        for (const auto& [body, name] : bodies) {
+            const Cell& cell = measured.erfaAgainstDe431[body][e];
+            if (cell.instants > 0) {
+                std::cout << ' ' << name << ' ' << angleText(cell.largest)
+                          << (measured.erfaServes(body, e) ? "*" : "");
+            }
+        }
+    }
+    std::cout << "\n(* the reference of the table: at most a third of what is measured against it)\n";
+}
+
+/// What the series alone miss, without the difference in TDT - UT.
+void printByDynamicalTime(const Measurement& measured) {
+    for (std::size_t e = 0; e < eras.size(); ++e) {
+        std::cout << "\nBy dynamical time in " << eras[e].first << " to " << eras[e].lastMeasured << ':';
+        for (const auto& [body, name] : bodies) {
+            const Cell& cell = measured.cellByDynamicalTime(body, e);
+            if (cell.instants > 0) {
+                std::cout << ' ' << name << ' ' << angleText(cell.largest);
+            }
+        }
+    }
+    std::cout << '\n';
 }
 
 /// A time step keeps TDT - UT of the year in which it began: what that costs a century later.
@@ -233,5 +373,7 @@ int main() {
     const orvantis::Measurement measured = orvantis::measure();
     orvantis::printTable(measured);
     orvantis::printManualTable(measured);
+    orvantis::printErfasOwnError(measured);
+    orvantis::printByDynamicalTime(measured);
     orvantis::printCostOfAStep();
 }
