@@ -54,16 +54,31 @@ bool connectToDesktop() {
     return driver == "x11" || driver == "wayland";
 }
 
+Rect rectOf(const SDL_Rect& rect) {
+    return {rect.x, rect.y, rect.x + rect.w - 1, rect.y + rect.h - 1};
+}
+
+/// All the screens together, which may leave gaps.
+Rect allScreens() {
+    SDL_Rect all{};
+    for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display) {
+        SDL_Rect screen{};
+        if (SDL_GetDisplayBounds(display, &screen) == 0) {
+            SDL_UnionRect(&all, &screen, &all);
+        }
+    }
+    return rectOf(all);
+}
+
 }  // namespace
 
 DesktopWindow::DesktopWindow() {
     if (!connectToDesktop()) {
         return;
     }
-    SDL_Rect desktop{};
-    SDL_GetDisplayUsableBounds(0, &desktop);
-    const Rect place =
-        initialWindowPlace({desktop.x, desktop.y, desktop.x + desktop.w - 1, desktop.y + desktop.h - 1});
+    SDL_Rect usable{};
+    SDL_GetDisplayUsableBounds(0, &usable);
+    const Rect place = initialWindowPlace(rectOf(usable), allScreens());
     window_ = SDL_CreateWindow("ORVANTIS 4.50", place.left, place.top, place.width(), place.height(),
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
     if (window_ != nullptr) {
