@@ -41,6 +41,10 @@ public:
     /// Replaces `to` in one step, unless it is write-protected.
     virtual void rename(const std::string& from, const std::string& to) = 0;
     virtual void remove(const std::string& path) = 0;
+
+    /// A new file with the bytes of another and, from its first moment, its permissions. Fails if there is
+    /// something by that name, even a link that leads nowhere.
+    virtual void copy(const std::string& from, const std::string& to) = 0;
 };
 
 }  // namespace orvantis

@@ -162,4 +162,12 @@ void PosixFileSystem::remove(const std::string& path) {
     }
 }
 
+void PosixFileSystem::copy(const std::string& from, const std::string& to) {
+    std::error_code error;
+    std::filesystem::copy_file(from, to, error);  // creates it exclusively, open only to its owner's writing
+    if (error) {
+        fail(error.value(), to);
+    }
+}
+
 }  // namespace orvantis

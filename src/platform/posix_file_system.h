@@ -19,6 +19,7 @@ public:
     void rename(const std::string& from, const std::string& to) override;
 
     void remove(const std::string& path) override;
+    void copy(const std::string& from, const std::string& to) override;
 };
 
 }  // namespace orvantis

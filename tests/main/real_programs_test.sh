@@ -12,8 +12,8 @@ fail() {
     exit 1
 }
 
-# The stand-in editor adds a line, in UTF-8.
-script editor 'echo "ÄSY-360 90" >>"$1"'
+# The stand-in editor adds a line, in UTF-8, and notes the permissions of what it was given.
+script editor "stat -c %a \"\$1\" >>$(printf %q "$PWD/modes"); echo 'ÄSY-360 90' >>\"\$1\""
 ends_with_added_line() { tail -c 12 "$ORV_ROM/$1" | cmp -s - <(printf '\x8ESY-360 90\r\n'); }
 
 # A program's window can only be told from its predecessor's once the process has become that program.
@@ -62,8 +62,10 @@ InATerminalATableIsPrintedWrittenAndEdited() {
     eventually grep -qs "Objekt: Mond" printed
     terminal send-keys M-t e 1 Tab 3 Enter
     eventually grep -qs "Mond, geozentrisch" "$ORV_ROM/MOND.EPH"
+    chmod 600 "$ORV_ROM/MOND.EPH"
     terminal send-keys F2
     eventually ends_with_added_line MOND.EPH
+    [[ $(<modes) == 600 && $(stat -c %a "$ORV_ROM/MOND.EPH") == 600 ]] || fail "copied as $(<modes)"
 
     eventually shows "F2=Editor"
     terminal send-keys M-o d Enter

@@ -12,7 +12,7 @@ namespace orvantis {
 
 class MemoryFileSystem : public FileSystem {
 public:
-    enum class Operation { read, open, write, close, rename, remove };
+    enum class Operation { read, open, write, close, rename, remove, copy };
 
     /// The files by path; those of the current directory by their bare names.
     std::map<std::string, std::string> contents;
@@ -30,6 +30,7 @@ public:
     std::unique_ptr<OutputFile> open(const std::string& path, WriteMode mode) override;
     void rename(const std::string& from, const std::string& to) override;
     void remove(const std::string& path) override;
+    void copy(const std::string& from, const std::string& to) override;
 
 private:
     class Output;
