@@ -82,7 +82,11 @@ ProgramEnd runMainProgram(Machine& machine) {
     }
     ScreenMode screenMode = detectGraphicsMode(machine.host);
     try {
-        screenMode = loadStartConfig(machine).value_or(screenMode);
+        // One data directory may serve a desktop and a terminal, where only the probe's finding holds.
+        if (const std::optional<ScreenMode> forced = loadStartConfig(machine);
+            forced && machine.host.supports(*forced)) {
+            screenMode = *forced;
+        }
         return runSession(machine, screenMode);
     } catch (const RuntimeError& error) {
         return handleFatalError(machine, screenMode, error);

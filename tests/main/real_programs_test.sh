@@ -72,4 +72,15 @@ InATerminalATableIsPrintedWrittenAndEdited() {
     eventually shows "status 0"
 }
 
+InATerminalAForcedGraphicsModeCountsAsTextOnly() {
+    mkdir "$ORV_ROM"
+    printf '12,"VGA",0\r\n' >"$ORV_ROM/ORVANT_1.CFG"
+    script session "$(printf %q "$package/ORVANT.EXE") 2>errors; echo status \$?; read -r"
+    start_terminal 25 ./session
+    eventually shows "F2=Editor  --------------  F4=Kalender"
+    terminal send-keys F3 M-o d Enter
+    eventually shows "status 0"
+    [[ ! -s errors ]] || fail "$(<errors)"
+}
+
 "$2"

@@ -36,6 +36,20 @@ TEST_F(StartUp, AForcedModeDecidesWhatIsOffered) {
     EXPECT_THAT(pc.row(25), HasSubstr("Benötigt eine VGA-Grafikkarte !"));
 }
 
+TEST_F(StartUp, AForcedModeThatTheScreenCannotShowCountsAsTextOnly) {
+    pc.host.bestMode = ScreenMode::text;
+    for (const char* forced : {"12", "9", "3", "2"}) {
+        files["ORVANT_1.CFG"] = std::string(forced) + ",\"VGA\",0\r\n";
+        start();
+        EXPECT_THAT(pc.row(25), HasSubstr("F2=Editor  --------------  F4=Kalender")) << forced;
+        pc.press(Key::f3);
+        EXPECT_FALSE(pc.shows("BC_1005")) << forced;
+        EXPECT_EQ(pc.machine.screen.mode(), ScreenMode::text);
+        quit();
+        EXPECT_EQ(end.exitStatus, 0);
+    }
+}
+
 TEST_F(StartUp, WithoutGraphicsTheScreenIsMonochromeAndHasNoChartMarkers) {
     pc.host.bestMode = ScreenMode::text;
     start();
