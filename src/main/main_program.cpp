@@ -6,6 +6,7 @@
 
 #include "main/fatal_error_screen.h"
 #include "main/main_level.h"
+#include "package/data_directory.h"
 #include "package/start_config_file.h"
 #include "text/code_page.h"
 #include "text/numbers.h"
@@ -17,10 +18,11 @@ namespace {
 constexpr int leastFreeMemoryBytes = 108928;
 constexpr int leastDosVersion = 320;
 
-ProgramEnd refuseToStart(Machine& machine, std::string_view reason) {
-    machine.screen.text.write({1, 1}, reason, {});
+/// The reason is in UTF-8, for stderr.
+ProgramEnd refuseToStart(Machine& machine, const std::string& reason) {
+    machine.screen.text.write({1, 1}, toCodePage(reason), {});
     machine.beep();
-    return {.exitStatus = EXIT_FAILURE, .diagnostic = toUtf8(reason)};
+    return {.exitStatus = EXIT_FAILURE, .diagnostic = reason};
 }
 
 std::optional<ProgramEnd> checkMachine(Machine& machine) {
@@ -30,10 +32,13 @@ std::optional<ProgramEnd> checkMachine(Machine& machine) {
         // Black on black: the figure is for whoever is asked for help, not for the user.
         machine.screen.text.write({1, 1 + lengthOf(reason)}, numberText(facts.freeMemoryBytes),
                                   {Colour::black});
-        return refuseToStart(machine, reason);
+        return refuseToStart(machine, toUtf8(reason));
     }
     if (facts.dosVersion < leastDosVersion) {
         return refuseToStart(machine, "ORVANTIS erfordert MS-DOS ab Version 3.20 ! ");
+    }
+    if (const std::optional<std::string> unfit = unfitDataDirectory(machine.system.environment("ORV_ROM"))) {
+        return refuseToStart(machine, *unfit);
     }
     return std::nullopt;
 }

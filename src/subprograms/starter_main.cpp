@@ -5,6 +5,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
 
 #include <unistd.h>
 
@@ -62,6 +65,9 @@ void copyMissingUserFiles(Files& files, const fs::path& directory) {
     PosixSystem system;
     Files files(system.fileSystem());
     const fs::path dataDirectory = chooseDataDirectory(system, files);
+    if (const std::optional<std::string> unfit = unfitDataDirectory(dataDirectory.string())) {
+        throw std::runtime_error(*unfit);
+    }
     createDirectory(dataDirectory);
     setenv("ORV_ROM", dataDirectory.c_str(), 1);
 

@@ -83,4 +83,18 @@ InATerminalAForcedGraphicsModeCountsAsTextOnly() {
     [[ ! -s errors ]] || fail "$(<errors)"
 }
 
+# A line feed in the name would end the line of ORVANT_2.CFG that names the file to edit.
+ADataDirectoryWhoseNameHoldsALineFeedIsRefused() {
+    local expected='Der Name des Datenverzeichnisses darf kein Steuerzeichen enthalten: "'$PWD'/my\x0Asky"'
+    ORV_ROM=$'my\nsky' "$package/ORVANT.EXE" 2>errors && fail "status 0"
+    [[ $(<errors) == "ORVANTIS: $expected" ]] || fail "$(<errors)"
+    [[ ! -e $'my\nsky' ]] || fail "the directory was made"
+
+    script session "cd $(printf %q "$package"); ORV_ROM=\$'$PWD/my\\nsky' ./AT_ORV_1.EXE 2>$(printf %q "$PWD/errors")
+        echo status \$?; read -r"
+    start_terminal 25 ./session
+    eventually shows "status 1"
+    [[ $(<errors) == "$expected" ]] || fail "$(<errors)"
+}
+
 "$2"

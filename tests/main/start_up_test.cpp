@@ -22,6 +22,23 @@ TEST_F(StartUp, RefusesTooLittleMemoryAndTooOldASystem) {
     EXPECT_TRUE(pc.running());
 }
 
+TEST_F(StartUp, RefusesADataDirectoryWhoseNameHoldsAControlCharacter) {
+    pc.system.variables["ORV_ROM"] = "/home/ute/my\nsky\x7F";
+    const auto before = files;
+    start();
+    EXPECT_FALSE(pc.running());
+    EXPECT_EQ(end.exitStatus, EXIT_FAILURE);
+    EXPECT_EQ(
+        end.diagnostic,
+        "Der Name des Datenverzeichnisses darf kein Steuerzeichen enthalten: \"/home/ute/my\\x0Asky\\x7F\"");
+    EXPECT_EQ(files, before);
+
+    pc.system.variables["ORV_ROM"] = "/home/ute/Himmel über mir";
+    start();
+    EXPECT_TRUE(pc.running());
+    EXPECT_FALSE(pc.shows("Steuerzeichen"));
+}
+
 TEST_F(StartUp, AForcedModeDecidesWhatIsOffered) {
     files["ORVANT_1.CFG"] = "9,\"EGA\",0\r\n";
     start();
