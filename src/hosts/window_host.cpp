@@ -1,13 +1,8 @@
-// All that speaks to SDL: its keys, its speaker, its window, and the host that joins them.
+// The host that joins the desktop's window, its keys and its speaker.
 #include "hosts/window_host.h"
 
 #include <algorithm>
-#include <array>
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <string>
-#include <string_view>
+#include <chrono>
 #include <utility>
 
 #include <SDL.h>
@@ -15,11 +10,12 @@
 #include <X11/Xlib.h>
 
 #include "hosts/descriptor_alarm.h"
+#include "hosts/desktop_window.h"
 #include "hosts/shutdown_signals.h"
-#include "hosts/tone.h"
+#include "hosts/speaker.h"
 #include "hosts/viewport.h"
 #include "hosts/window_input.h"
-#include "hosts/window_place.h"
+#include "hosts/window_keys.h"
 
 namespace orvantis {
 namespace {
@@ -32,218 +28,11 @@ constexpr Duration blinkPhaseLength = 400ms;
 /// An Alt that goes down this soon after the window got the focus was down before.
 constexpr Uint32 focusSettlingMilliseconds = 20;
 
-struct NamedKey {
-    Key key;
-    SDL_Keycode code;
-    SDL_Keycode keypadCode = SDLK_UNKNOWN;  ///< Without Num Lock.
-};
-
-constexpr auto namedKeys = std::to_array<NamedKey>({
-    {Key::backspace, SDLK_BACKSPACE},
-    {Key::tab, SDLK_TAB},
-    {Key::enter, SDLK_RETURN},
-    {Key::enter, SDLK_KP_ENTER},
-    {Key::escape, SDLK_ESCAPE},
-    {Key::home, SDLK_HOME, SDLK_KP_7},
-    {Key::up, SDLK_UP, SDLK_KP_8},
-    {Key::pageUp, SDLK_PAGEUP, SDLK_KP_9},
-    {Key::left, SDLK_LEFT, SDLK_KP_4},
-    {Key::right, SDLK_RIGHT, SDLK_KP_6},
-    {Key::end, SDLK_END, SDLK_KP_1},
-    {Key::down, SDLK_DOWN, SDLK_KP_2},
-    {Key::pageDown, SDLK_PAGEDOWN, SDLK_KP_3},
-    {Key::insert, SDLK_INSERT, SDLK_KP_0},
-    {Key::del, SDLK_DELETE, SDLK_KP_PERIOD},
-});
-
-/// Key::none for a key that types a character, which arrives as text, and for one that the PC lacks.
-Key namedKeyOf(const SDL_Keysym& pressed) {
-    if (pressed.sym >= SDLK_F1 && pressed.sym <= SDLK_F10) {
-        return static_cast<Key>(static_cast<int>(Key::f1) + pressed.sym - SDLK_F1);
-    }
-    const bool keypadMoves = (pressed.mod & KMOD_NUM) == 0;
-    const auto named = std::ranges::find_if(namedKeys, [&](const NamedKey& candidate) {
-        return pressed.sym == candidate.code || (keypadMoves && pressed.sym == candidate.keypadCode);
-    });
-    if (pressed.sym == SDLK_UNKNOWN || named == namedKeys.end()) {
-        return Key::none;
-    }
-    if (named->key == Key::tab && (pressed.mod & KMOD_SHIFT) != 0) {
-        return Key::shiftTab;
-    }
-    return named->key == Key::end && (pressed.mod & KMOD_CTRL) != 0 ? Key::ctrlEnd : named->key;
-}
-
 /// An X11 window switcher takes the keyboard without taking the focus, which SDL keeps to itself.
 bool isKeyboardGrab(const SDL_SysWMmsg& message) {
     return message.subsystem == SDL_SYSWM_X11 && message.msg.x11.event.type == FocusOut &&
            message.msg.x11.event.xfocus.mode == NotifyGrab;
 }
-
-/// Xlib would end the program. But SDL wakes itself through a second connection, and on a busy machine
-/// such a message can reach the server after the window has gone.
-int reportX11Error(Display* /*display*/, XErrorEvent* error) {
-    if (error->error_code != BadWindow) {
-        std::fprintf(stderr, "ORVANTIS: X11-Fehler %d bei Anfrage %d\n", error->error_code,
-                     error->request_code);
-    }
-    return 0;
-}
-
-/// The device is open only while a tone sounds, since an open one keeps a thread busy.
-class Speaker {
-public:
-    Speaker() = default;
-    Speaker(const Speaker&) = delete;
-    Speaker& operator=(const Speaker&) = delete;
-    ~Speaker() { close(); }
-
-    /// A new tone cuts off the last, so that a held key cannot pile them up.
-    void play(int hertz, Duration length) {
-        if (device_ == 0 && !absent_) {
-            open();
-        }
-        if (device_ != 0) {
-            const std::vector<std::int16_t> samples = toneSamples(hertz, length);
-            SDL_ClearQueuedAudio(device_);
-            SDL_QueueAudio(device_, samples.data(), samples.size() * sizeof(std::int16_t));
-            SDL_PauseAudioDevice(device_, 0);
-            closingTime_ = Clock::now() + length + 500ms;
-        }
-    }
-
-    TimePoint closingTime() const { return closingTime_; }
-
-    void close() {
-        if (device_ != 0) {
-            SDL_CloseAudioDevice(std::exchange(device_, 0));
-        }
-        closingTime_ = never;
-    }
-
-private:
-    void open() {
-        if (std::error_code ignored; !std::filesystem::exists("/dev/snd", ignored)) {
-            SDL_SetHint(SDL_HINT_AUDIODRIVER, "pulseaudio");  // without a card, ALSA only complains on stderr
-        }
-        const SDL_AudioSpec format{
-            .freq = samplesPerSecond, .format = AUDIO_S16SYS, .channels = 1, .samples = 1024};
-        if (SDL_WasInit(SDL_INIT_AUDIO) != 0 || SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-            device_ = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
-        }
-        absent_ = device_ == 0;
-    }
-
-    SDL_AudioDeviceID device_ = 0;
-    bool absent_ = false;
-    TimePoint closingTime_ = never;
-};
-
-/// SDL's drivers for the desktops that the environment names. Its others show nothing or seize the console.
-std::string desktopDrivers() {
-    const auto isSet = [](const char* name) {
-        return std::getenv(name) != nullptr && *std::getenv(name) != '\0';
-    };
-    if (isSet("DISPLAY")) {
-        return isSet("WAYLAND_DISPLAY") ? "x11,wayland" : "x11";
-    }
-    return isSet("WAYLAND_DISPLAY") ? "wayland" : "";
-}
-
-bool connectToDesktop() {
-    const std::string drivers = desktopDrivers();
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "0");
-    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    XSetErrorHandler(reportX11Error);
-    if (drivers.empty() || SDL_Init(SDL_INIT_VIDEO) != 0) {
-        return false;
-    }
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    if (driver == "x11") {
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");  // starting OpenGL takes longer than it saves
-        SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
-    }
-    return driver == "x11" || driver == "wayland";
-}
-
-/// SDL for its lifetime, and our one window in it.
-class DesktopWindow {
-public:
-    DesktopWindow() {
-        if (!connectToDesktop()) {
-            return;
-        }
-        SDL_Rect desktop{};
-        SDL_GetDisplayUsableBounds(0, &desktop);
-        const Rect place =
-            initialWindowPlace({desktop.x, desktop.y, desktop.x + desktop.w - 1, desktop.y + desktop.h - 1});
-        window_ = SDL_CreateWindow("ORVANTIS 4.50", place.left, place.top, place.width(), place.height(),
-                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
-        if (window_ != nullptr) {
-            SDL_SetWindowMinimumSize(window_, smallestWindow.width, smallestWindow.height);
-            SDL_ShowWindow(window_);
-        }
-    }
-    DesktopWindow(const DesktopWindow&) = delete;
-    DesktopWindow& operator=(const DesktopWindow&) = delete;
-
-    ~DesktopWindow() {
-        if (window_ != nullptr) {
-            handOnWindowPlace(place());
-            SDL_DestroyWindow(window_);
-        }
-        SDL_Quit();
-    }
-
-    SDL_Window* handle() const { return window_; }
-    const Viewport& viewport() const { return contents_.viewport(); }
-
-    /// After the window was uncovered or resized.
-    void invalidate() { wholeWindowDue_ = true; }
-
-    void show(Picture picture) {
-        SDL_Surface* const target = SDL_GetWindowSurface(window_);
-        if (target == nullptr) {
-            return;
-        }
-        if (const Size size{target->w, target->h}; size != contents_.size()) {
-            contents_ = WindowPicture(size);
-            invalidate();
-        }
-        const Rect changed = contents_.update(std::move(picture));
-        const Picture& source = contents_.enlarged();
-        const Rect area = std::exchange(wholeWindowDue_, false) ? source.bounds() : changed;
-        if (area.empty()) {
-            return;
-        }
-        const SDL_Rect due{area.left, area.top, area.width(), area.height()};
-        const int offset = due.y * target->pitch + due.x * target->format->BytesPerPixel;
-        SDL_ConvertPixels(due.w, due.h, SDL_PIXELFORMAT_RGB888, &source.at(area.topLeft()),
-                          source.width * static_cast<int>(sizeof(TrueColour)), target->format->format,
-                          static_cast<Uint8*>(target->pixels) + offset, target->pitch);
-        SDL_UpdateWindowSurfaceRects(window_, &due, 1);
-    }
-
-private:
-    /// SDL reports the corner of the contents, but a new window is placed by the corner of its frame.
-    Rect place() const {
-        SDL_Rect contents{};
-        Point frame;
-        SDL_GetWindowPosition(window_, &contents.x, &contents.y);
-        SDL_GetWindowSize(window_, &contents.w, &contents.h);
-        SDL_GetWindowBordersSize(window_, &frame.y, &frame.x, nullptr, nullptr);
-        const Point corner{contents.x - frame.x, contents.y - frame.y};
-        return {corner.x, corner.y, corner.x + contents.w - 1, corner.y + contents.h - 1};
-    }
-
-    SDL_Window* window_ = nullptr;
-    WindowPicture contents_{smallestWindow};
-    bool wholeWindowDue_ = true;
-};
 
 class WindowHost : public Host {
 public:

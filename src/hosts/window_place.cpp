@@ -17,6 +17,9 @@ constexpr const char* placeVariable = "ORV_WINDOW";
 constexpr Size preferredWindow{1280, 960};
 constexpr int roomForTitleBar = 48;
 
+/// SDL makes no larger window.
+constexpr int largestWindowSide = 16384;
+
 std::optional<Rect> inheritedPlace() {
     const char* const text = std::getenv(placeVariable);
     std::istringstream numbers(text != nullptr ? text : "");
@@ -30,17 +33,24 @@ std::optional<Rect> inheritedPlace() {
     return std::nullopt;
 }
 
+/// A window larger than the desktop, or off it, is no place to keep; and SDL makes no very large one.
+bool fits(Rect place, Rect screens) {
+    const int width = std::min(screens.width(), largestWindowSide);
+    const int height = std::min(screens.height(), largestWindowSide);
+    return place.width() <= width && place.height() <= height && !intersection(place, screens).empty();
+}
+
 }  // namespace
 
-Rect initialWindowPlace(Rect desktop) {
-    if (const std::optional<Rect> place = inheritedPlace()) {
+Rect initialWindowPlace(Rect usable, Rect screens) {
+    if (const std::optional<Rect> place = inheritedPlace(); place && fits(*place, screens)) {
         return *place;
     }
-    const int fittingWidth = Viewport({desktop.width(), desktop.height() - roomForTitleBar}).area().width();
+    const int fittingWidth = Viewport({usable.width(), usable.height() - roomForTitleBar}).area().width();
     const int width = std::clamp(fittingWidth, smallestWindow.width, preferredWindow.width) / 4 * 4;
     const int height = width * 3 / 4;
-    const Point corner = desktop.topLeft() + Point{std::max(desktop.width() - width, 0) / 2,
-                                                   std::max(desktop.height() - height, 0) / 2};
+    const Point corner = usable.topLeft() + Point{std::max(usable.width() - width, 0) / 2,
+                                                  std::max(usable.height() - height, 0) / 2};
     return {corner.x, corner.y, corner.x + width - 1, corner.y + height - 1};
 }
 

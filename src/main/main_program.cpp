@@ -18,10 +18,11 @@ namespace {
 constexpr int leastFreeMemoryBytes = 108928;
 constexpr int leastDosVersion = 320;
 
-ProgramEnd refuseToStart(Machine& machine, std::string_view reason) {
-    machine.screen.text.write({1, 1}, reason, {});
+/// The reason is in UTF-8, for stderr.
+ProgramEnd refuseToStart(Machine& machine, const std::string& reason) {
+    machine.screen.text.write({1, 1}, toCodePage(reason), {});
     machine.beep();
-    return {.exitStatus = EXIT_FAILURE, .diagnostic = toUtf8(reason)};
+    return {.exitStatus = EXIT_FAILURE, .diagnostic = reason};
 }
 
 std::optional<ProgramEnd> checkMachine(Machine& machine) {
@@ -31,10 +32,13 @@ std::optional<ProgramEnd> checkMachine(Machine& machine) {
         // Black on black: the figure is for whoever is asked for help, not for the user.
         machine.screen.text.write({1, 1 + lengthOf(reason)}, numberText(facts.freeMemoryBytes),
                                   {Colour::black});
-        return refuseToStart(machine, reason);
+        return refuseToStart(machine, toUtf8(reason));
     }
     if (facts.dosVersion < leastDosVersion) {
         return refuseToStart(machine, "ORVANTIS erfordert MS-DOS ab Version 3.20 ! ");
+    }
+    if (const std::optional<std::string> unfit = unfitDataDirectory(machine.system.environment("ORV_ROM"))) {
+        return refuseToStart(machine, *unfit);
     }
     return std::nullopt;
 }
@@ -85,7 +89,11 @@ ProgramEnd runMainProgram(Machine& machine) {
     }
     ScreenMode screenMode = detectGraphicsMode(machine.host);
     try {
-        screenMode = loadStartConfig(machine).value_or(screenMode);
+        // One data directory may serve a desktop and a terminal, where only the probe's finding holds.
+        if (const std::optional<ScreenMode> forced = loadStartConfig(machine);
+            forced && machine.host.supports(*forced)) {
+            screenMode = *forced;
+        }
         return runSession(machine, screenMode);
     } catch (const RuntimeError& error) {
         return handleFatalError(machine, screenMode, error);

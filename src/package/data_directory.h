@@ -2,6 +2,7 @@
 // opened by their bare names, in the current directory.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,11 @@ namespace orvantis {
 /// What to put before the name of a file of the data directory: the value of ORV_ROM and a backslash,
 /// or nothing if that variable is not set.
 std::string getPackageDir(const System& system);
+
+/// ORVANT_2.CFG hands the editor launcher a path in the data directory on a line of its own, so the
+/// directory's name can hold no control character. Nothing if the name is fit; else the reason, in UTF-8, on
+/// one line.
+std::optional<std::string> unfitDataDirectory(std::string_view path);
 
 /// The path of a file of the data directory.
 std::string dataPath(const System& system, std::string_view name);

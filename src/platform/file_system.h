@@ -56,6 +56,10 @@ public:
     virtual void rename(const std::string& from, const std::string& to) = 0;
     virtual void remove(const std::string& path) = 0;
 
+    /// A new file with the bytes of another and, from its first moment, its permissions. Fails if there is
+    /// something by that name, even a link that leads nowhere.
+    virtual void copy(const std::string& from, const std::string& to) = 0;
+
     /// These three name the scratch files of a replacement, each its own, and tell those whose program has
     /// gone. The number is above 0.
     virtual long processId() = 0;

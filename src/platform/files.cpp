@@ -174,6 +174,10 @@ void Files::rename(std::string_view from, std::string_view to) {
     fileSystem_.rename(hostPath(from), hostPath(to));
 }
 
+void Files::copy(std::string_view from, std::string_view to) {
+    fileSystem_.copy(hostPath(from), hostPath(to));
+}
+
 void Files::remove(std::string_view path) {
     fileSystem_.remove(hostPath(path));
 }

@@ -46,6 +46,9 @@ public:
     void rename(std::string_view from, std::string_view to);
     void remove(std::string_view path);
 
+    /// To a name that is not taken. The copy is no more open to others than the file.
+    void copy(std::string_view from, std::string_view to);
+
 private:
     std::string hostName(const std::string& directory, std::string_view name) const;
 

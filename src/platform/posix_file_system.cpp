@@ -231,4 +231,12 @@ std::uint64_t PosixFileSystem::randomNumber() {
     return std::uniform_int_distribution<std::uint64_t>()(device);
 }
 
+void PosixFileSystem::copy(const std::string& from, const std::string& to) {
+    std::error_code error;
+    std::filesystem::copy_file(from, to, error);  // creates it exclusively, open only to its owner's writing
+    if (error) {
+        fail(error.value(), to);
+    }
+}
+
 }  // namespace orvantis

@@ -21,6 +21,7 @@ public:
     void rename(const std::string& from, const std::string& to) override;
 
     void remove(const std::string& path) override;
+    void copy(const std::string& from, const std::string& to) override;
 
     long processId() override;
     bool isRunning(long processId) override;

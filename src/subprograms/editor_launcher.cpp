@@ -92,12 +92,29 @@ std::string takeCopyBack(Machine& machine, const std::string& path, const std::s
     return {};
 }
 
+/// The copy is no more open to others than the file, even before it holds the text.
+void writeCopy(Files& files, const std::string& path, const std::string& copyPath, const std::string& text) {
+    if (files.exists(path)) {
+        files.copy(path, copyPath);
+    }
+    try {
+        files.write(copyPath, text);
+    } catch (const RuntimeError&) {
+        try {
+            files.remove(copyPath);
+        } catch (const RuntimeError&) {
+            // The first error is the one to report.
+        }
+        throw;
+    }
+}
+
 std::string editConvertedCopy(Machine& machine, const EditorCommand& editor, const std::string& path) {
     const std::string copyPath = unusedCopyPath(machine.files, path);
     std::string text;
     try {
         text = machine.files.exists(path) ? toHostText(machine.files.read(path)) : "";
-        machine.files.replace(copyPath, text);
+        writeCopy(machine.files, path, copyPath, text);
     } catch (const RuntimeError& error) {
         return notify(machine, accessDenied, error.what());
     }

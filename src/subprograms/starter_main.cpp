@@ -4,6 +4,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
 
 #include "package/data_directory.h"
 #include "platform/posix_system.h"
@@ -41,6 +44,9 @@ void createDirectory(const fs::path& directory) {
     PosixSystem system;
     Files files(system.fileSystem());
     const fs::path dataDirectory = chooseDataDirectory(system, files);
+    if (const std::optional<std::string> unfit = unfitDataDirectory(dataDirectory.string())) {
+        throw std::runtime_error(*unfit);
+    }
     createDirectory(dataDirectory);
     setenv("ORV_ROM", dataDirectory.c_str(), 1);
 

@@ -145,6 +145,22 @@ FitsASmallDesktopAndHandsItsPlaceToTheNextProgram() {
     eventually geometry_is 30,40 800x600
 }
 
+TakesTheStandardPlaceForOneTheDesktopCannotGive() {
+    script NEXT.EXE "exec $(printf %q "$probe") log"
+    for place in "0 0 20000 15000" "1700 100 800 600" "-900 0 800 600"; do
+        ORV_WINDOW=$place start
+        geometry_is 160,120 1280x960 || fail "$place: $(xdotool getwindowgeometry "$window")"
+        kill "$pid"
+        expect_status 0
+    done
+
+    start
+    xdotool windowsize --sync "$window" 20000 15000 key F4
+    eventually eval '[[ $(<log) == "ready in a window" ]]'
+    eventually find_window
+    eventually geometry_is 160,120 1280x960
+}
+
 MakesWayForAChild() {
     script child 'until [[ -f done || ! -f log ]]; do sleep 0.02; done'
     start

@@ -12,8 +12,8 @@ fail() {
     exit 1
 }
 
-# The stand-in editor adds a line, in UTF-8.
-script editor 'echo "ÄSY-360 90" >>"$1"'
+# The stand-in editor adds a line, in UTF-8, and notes the permissions of what it was given.
+script editor "stat -c %a \"\$1\" >>$(printf %q "$PWD/modes"); echo 'ÄSY-360 90' >>\"\$1\""
 ends_with_added_line() { tail -c 12 "$ORV_ROM/$1" | cmp -s - <(printf '\x8ESY-360 90\r\n'); }
 
 # A program's window can only be told from its predecessor's once the process has become that program.
@@ -62,12 +62,39 @@ InATerminalATableIsPrintedWrittenAndEdited() {
     eventually grep -qs "Objekt: Mond" printed
     terminal send-keys M-t e 1 Tab 3 Enter
     eventually grep -qs "Mond, geozentrisch" "$ORV_ROM/MOND.EPH"
+    chmod 600 "$ORV_ROM/MOND.EPH"
     terminal send-keys F2
     eventually ends_with_added_line MOND.EPH
+    [[ $(<modes) == 600 && $(stat -c %a "$ORV_ROM/MOND.EPH") == 600 ]] || fail "copied as $(<modes)"
 
     eventually shows "F2=Editor"
     terminal send-keys M-o d Enter
     eventually shows "status 0"
+}
+
+InATerminalAForcedGraphicsModeCountsAsTextOnly() {
+    mkdir "$ORV_ROM"
+    printf '12,"VGA",0\r\n' >"$ORV_ROM/ORVANT_1.CFG"
+    script session "$(printf %q "$package/ORVANT.EXE") 2>errors; echo status \$?; read -r"
+    start_terminal 25 ./session
+    eventually shows "F2=Editor  --------------  F4=Kalender"
+    terminal send-keys F3 M-o d Enter
+    eventually shows "status 0"
+    [[ ! -s errors ]] || fail "$(<errors)"
+}
+
+# A line feed in the name would end the line of ORVANT_2.CFG that names the file to edit.
+ADataDirectoryWhoseNameHoldsALineFeedIsRefused() {
+    local expected='Der Name des Datenverzeichnisses darf kein Steuerzeichen enthalten: "'$PWD'/my\x0Asky"'
+    ORV_ROM=$'my\nsky' "$package/ORVANT.EXE" 2>errors && fail "status 0"
+    [[ $(<errors) == "ORVANTIS: $expected" ]] || fail "$(<errors)"
+    [[ ! -e $'my\nsky' ]] || fail "the directory was made"
+
+    script session "cd $(printf %q "$package"); ORV_ROM=\$'$PWD/my\\nsky' ./AT_ORV_1.EXE 2>$(printf %q "$PWD/errors")
+        echo status \$?; read -r"
+    start_terminal 25 ./session
+    eventually shows "status 1"
+    [[ $(<errors) == "$expected" ]] || fail "$(<errors)"
 }
 
 "$2"

@@ -23,6 +23,23 @@ TEST_F(StartUp, RefusesTooLittleMemoryAndTooOldASystem) {
     EXPECT_TRUE(pc.running());
 }
 
+TEST_F(StartUp, RefusesADataDirectoryWhoseNameHoldsAControlCharacter) {
+    pc.system.variables["ORV_ROM"] = "/home/ute/my\nsky\x7F";
+    const auto before = files;
+    start();
+    EXPECT_FALSE(pc.running());
+    EXPECT_EQ(end.exitStatus, EXIT_FAILURE);
+    EXPECT_EQ(
+        end.diagnostic,
+        "Der Name des Datenverzeichnisses darf kein Steuerzeichen enthalten: \"/home/ute/my\\x0Asky\\x7F\"");
+    EXPECT_EQ(files, before);
+
+    pc.system.variables["ORV_ROM"] = "/home/ute/Himmel über mir";
+    start();
+    EXPECT_TRUE(pc.running());
+    EXPECT_FALSE(pc.shows("Steuerzeichen"));
+}
+
 TEST_F(StartUp, AForcedModeDecidesWhatIsOffered) {
     files["ORVANT_1.CFG"] = "9,\"EGA\",0\r\n";
     start();
@@ -35,6 +52,20 @@ TEST_F(StartUp, AForcedModeDecidesWhatIsOffered) {
     pc.pressAlt('T');
     pc.press({Key::right, Key::up});
     EXPECT_THAT(pc.row(25), HasSubstr("Benötigt eine VGA-Grafikkarte !"));
+}
+
+TEST_F(StartUp, AForcedModeThatTheScreenCannotShowCountsAsTextOnly) {
+    pc.host.bestMode = ScreenMode::text;
+    for (const char* forced : {"12", "9", "3", "2"}) {
+        files["ORVANT_1.CFG"] = std::string(forced) + ",\"VGA\",0\r\n";
+        start();
+        EXPECT_THAT(pc.row(25), HasSubstr("F2=Editor  --------------  F4=Kalender")) << forced;
+        pc.press(Key::f3);
+        EXPECT_FALSE(pc.shows("BC_1005")) << forced;
+        EXPECT_EQ(pc.machine.screen.mode(), ScreenMode::text);
+        quit();
+        EXPECT_EQ(end.exitStatus, 0);
+    }
 }
 
 TEST_F(StartUp, WithoutGraphicsTheScreenIsMonochromeAndHasNoChartMarkers) {

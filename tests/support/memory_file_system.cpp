@@ -121,6 +121,15 @@ bool MemoryFileSystem::isRunning(long processId) {
     return processId == thisProcess || otherProcesses.contains(processId);
 }
 
+void MemoryFileSystem::copy(const std::string& from, const std::string& to) {
+    announce(Operation::copy, to);
+    if (contents.contains(to) || directories.contains(to)) {
+        throw RuntimeError(ErrorNumber::accessError, to);
+    }
+    std::string bytes = existing(from);
+    contents[to] = std::move(bytes);
+}
+
 void MemoryFileSystem::announce(Operation operation, const std::string& path) const {
     if (beforeOperation) {
         beforeOperation(operation, path);

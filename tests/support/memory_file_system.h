@@ -12,7 +12,7 @@ namespace orvantis {
 
 class MemoryFileSystem : public FileSystem {
 public:
-    enum class Operation { read, open, create, lock, write, close, rename, remove };
+    enum class Operation { read, open, create, lock, write, close, rename, remove, copy };
 
     /// The files by path; those of the current directory by their bare names.
     std::map<std::string, std::string> contents;
@@ -38,6 +38,7 @@ public:
 
     void rename(const std::string& from, const std::string& to) override;
     void remove(const std::string& path) override;
+    void copy(const std::string& from, const std::string& to) override;
 
     long processId() override { return thisProcess; }
     bool isRunning(long processId) override;
