@@ -104,6 +104,16 @@ bool Files::exists(std::string_view path) const {
     return fileSystem_.kindOf(hostPath(path)) == FileKind::file;
 }
 
+bool Files::isTaken(std::string_view path) const {
+    const std::string host = hostPath(path);
+    if (fileSystem_.kindOf(host) != FileKind::missing) {
+        return true;
+    }
+    const std::size_t nameStart = host.rfind('/') + 1;  // 0 without a slash
+    const std::vector<std::string> names = sortedNamesIn(fileSystem_, host.substr(0, nameStart));
+    return std::ranges::find(names, host.substr(nameStart)) != names.end();
+}
+
 std::vector<std::string> Files::find(std::string_view mask) const {
     const std::size_t nameStart = mask.find_last_of("\\/") + 1;
     const std::string directory = hostPath(mask.substr(0, nameStart));

@@ -20,6 +20,9 @@ public:
 
     bool exists(std::string_view path) const;
 
+    /// Whether anything at all stands at the path: a file, a directory, or a link, even a dangling one.
+    bool isTaken(std::string_view path) const;
+
     /// The bare names of the files that match a path whose last part may hold "*" and "?", sorted.
     /// Hidden files, whose names begin with a dot, are left out.
     std::vector<std::string> find(std::string_view mask) const;

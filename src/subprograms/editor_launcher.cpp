@@ -45,10 +45,11 @@ std::string notifyOfKeptCopy(Machine& machine, std::string_view headline, const 
     return notify(machine, headline, "Der bearbeitete Text bleibt erhalten in " + copyPath);
 }
 
-/// A copy that an earlier failure has left holds the user's work, and is not touched.
+/// A copy that an earlier failure has left holds the user's work, and is not touched; nor is a link, which
+/// would lead the copy elsewhere.
 std::string unusedCopyPath(const Files& files, const std::string& path) {
     std::string copyPath = path + ".txt";
-    for (int number = 2; files.exists(copyPath); ++number) {
+    for (int number = 2; files.isTaken(copyPath); ++number) {
         copyPath = concat(path, '.', std::to_string(number), ".txt");
     }
     return copyPath;
