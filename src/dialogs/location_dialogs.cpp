@@ -112,7 +112,15 @@ void deleteLocationRecord(Desktop& desktop, const LocationRecord& location) {
     }
     const WaitWindow wait(desktop, WaitReason::updating);
     changeLocations(desktop.machine, [&](std::vector<LocationRecord>& locations) {
-        const auto found = std::ranges::find(locations, location);
+        // A sort meanwhile has written every name anew as it is stored.
+        const auto asSorted = [&](const LocationRecord& stored) {
+            return stored ==
+                   LocationRecord{storedLocationName(location.name), location.latitude, location.longitude};
+        };
+        auto found = std::ranges::find(locations, location);
+        if (found == locations.end()) {
+            found = std::ranges::find_if(locations, asSorted);
+        }
         if (found == locations.end()) {
             return false;
         }

@@ -85,15 +85,21 @@ TEST_F(Locations, DeletingAsksFirst) {
 
 TEST_F(Locations, ADeletionTakesThePlaceFromTheFileAsAnotherProgramHasLeftIt) {
     const LocationRecord added{"BERN", 46.95F, -7.45F};
-    for (const Places& meanwhile : {Places{added, places[0], places[1], places[2]}, Places{places[2]}}) {
+    const struct {
+        Places meanwhile;
+        Places expected;
+    } cases[] = {
+        {{added, places[0], places[1], places[2]}, {added, places[0], places[2]}},
+        {{places[2]}, {places[2]}},
+        {sortedLocations(places), {places[2], places[0]}},  // the sort has written its name anew
+    };
+    for (const auto& [meanwhile, expected] : cases) {
         store(places);
         pc.start([&] { chooseLocationToDelete(desktop); });
         pc.press({Key::down, Key::enter});
         EXPECT_TRUE(pc.shows("Soll santiago de composte aus der Datei ORTE.DAT entfernt werden ?"));
         store(meanwhile);
         pc.press({Key::tab, Key::enter});
-        Places expected = meanwhile;
-        std::erase(expected, places[1]);
         EXPECT_EQ(stored(), expected);
     }
 }
