@@ -2,7 +2,9 @@
 # Sourcing this moves into a scratch folder, which goes at the end with all that was started.
 
 cd "$(mktemp -d)"
-trap 'terminal kill-server 2>/dev/null || true; kill $(jobs -p) 2>/dev/null || true; wait; rm -r "$PWD"' EXIT
+# A program in a terminal that goes with the server may still be writing its last words here for a moment.
+trap 'terminal kill-server 2>/dev/null || true; kill $(jobs -p) 2>/dev/null || true; wait
+    for _ in {1..50}; do rm -r "$PWD" 2>/dev/null && break; sleep 0.1; done' EXIT
 unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER ORV_WINDOW XMODIFIERS TMUX
 export SDL_AUDIODRIVER=dummy
 
