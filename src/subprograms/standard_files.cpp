@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 
 struct StandardFile {
     std::string_view mask;
-    std::string_view copyName;  ///< The name in the data directory, if it is not that of the original.
+    std::string_view copyName;  ///< The name in the data directory, where it differs from the package's.
 };
 
 constexpr std::array<StandardFile, 6> standardFiles{{{optionsFile},
