@@ -1,5 +1,7 @@
 #include "dialogs/table_writer.h"
 
+#include <utility>
+
 #include "dialogs/question.h"
 #include "package/data_directory.h"
 #include "platform/runtime_error.h"
@@ -102,37 +104,61 @@ private:
     bool ended_ = false;
 };
 
-/// A job that `lp` has not finished after a few seconds is said to wait; Esc or the right button give it up.
-class PrinterPatience : public PrintPatience {
+/// Collects the table and, when closed, hands it to the print queue. A job that `lp` has not finished after
+/// a few seconds is said to wait; Esc or the right button give it up, which ends it. Another close, after a
+/// failure, hands the whole table over again.
+class PrinterOutput : public OutputFile {
 public:
-    PrinterPatience(Machine& machine, const ProgressDisplay& showProgress)
-        : machine_(machine), showProgress_(showProgress) {}
+    PrinterOutput(Machine& machine, PrintQueue queue, const ProgressDisplay& showProgress)
+        : machine_(machine), queue_(std::move(queue)), showProgress_(showProgress) {}
 
-    void jobStarted() override { noticeTime_ = machine_.host.now() + noticeDelay; }
+    std::size_t writeSome(std::string_view bytes) override {
+        text_ += bytes;
+        return bytes.size();
+    }
 
-    bool waitsOn() override {
-        if (noticeTime_ && machine_.host.now() >= *noticeTime_) {
-            noticeTime_.reset();
-            // As long as the progress text, so that it covers all of it.
-            showProgress_(concat("Warten auf den Druckauftrag; <MAUS R>∙<ESC>=Abbruch !"_cp));
-        }
-        const TimePoint nextLook = machine_.host.now() + lookInterval;
-        while (const std::optional<InputEvent> event = machine_.input.waitUntil(nextLook)) {
-            if (event->isEscape()) {
-                machine_.input.waitForRelease(MouseButton::right);
-                return false;
+    void close() override {
+        const std::unique_ptr<RunningChild> job = queue_.start(text_);
+        const TimePoint noticeTime = machine_.host.now() + noticeDelay;
+        bool noticeShown = false;
+        while (true) {
+            if (const std::optional<bool> succeeded = job->outcome()) {
+                if (*succeeded) {
+                    return;
+                }
+                throw queue_.unavailable();
+            }
+            if (!noticeShown && machine_.host.now() >= noticeTime) {
+                noticeShown = true;
+                // As long as the progress text, so that it covers all of it.
+                showProgress_(concat("Warten auf den Druckauftrag; <MAUS R>∙<ESC>=Abbruch !"_cp));
+            }
+            if (userGivesUp()) {
+                throw queue_.unavailable();
             }
         }
-        return true;
     }
 
 private:
     static constexpr std::chrono::seconds noticeDelay{3};
     static constexpr std::chrono::milliseconds lookInterval{20};
 
+    /// Reads the user's input until it is time to look at the job again.
+    bool userGivesUp() {
+        const TimePoint nextLook = machine_.host.now() + lookInterval;
+        while (const std::optional<InputEvent> event = machine_.input.waitUntil(nextLook)) {
+            if (event->isEscape()) {
+                machine_.input.waitForRelease(MouseButton::right);
+                return true;
+            }
+        }
+        return false;
+    }
+
     Machine& machine_;
+    PrintQueue queue_;
     const ProgressDisplay& showProgress_;
-    std::optional<TimePoint> noticeTime_;
+    std::string text_;
 };
 
 void writeAndClose(Desktop& desktop, TableBlocks blocks, OutputFile& output) {
@@ -160,11 +186,14 @@ bool writeTable(Desktop& desktop, const TableJob& job, const ProgressDisplay& sh
     }
 
     const GreyedHelpMark greyed(desktop);
-    PrinterPatience patience(machine, showProgress);
     std::unique_ptr<OutputFile> output;
     const auto open = [&] {
-        output = job.printer ? openPrinter(machine.system, *job.printer, patience)
-                             : machine.files.open(path, *mode);
+        if (job.printer) {
+            output = std::make_unique<PrinterOutput>(machine, PrintQueue(machine.system, *job.printer),
+                                                     showProgress);
+        } else {
+            output = machine.files.open(path, *mode);
+        }
     };
     if (retrying(desktop, open)) {
         writeAndClose(desktop, {machine, job, showProgress}, *output);

@@ -2,28 +2,35 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
 
+#include "platform/runtime_error.h"
 #include "platform/system.h"
 
 namespace orvantis {
 
 enum class PrinterPort { lpt1 = 1, lpt2, lpt3 };
 
-/// How the program bears with `lp` while it runs, so that one that hangs keeps nobody waiting.
-class PrintPatience {
+/// The print queue of a port: `lp`, for the queue that ORV_LPT1 to ORV_LPT3 name, or for the default queue
+/// on LPT1.
+class PrintQueue {
 public:
-    virtual ~PrintPatience() = default;
+    /// Without `lp`, or without a queue for LPT2 or LPT3, the device is unavailable.
+    PrintQueue(System& system, PrinterPort port);
 
-    /// A job has just been handed over.
-    virtual void jobStarted() = 0;
+    /// Hands the text to `lp` as UTF-8 and returns at once; destroying the job before it has ended gives it
+    /// up. If `lp` cannot be started, the device is unavailable.
+    std::unique_ptr<RunningChild> start(std::string_view text) const;
 
-    /// Waits a little, and meanwhile reads the user's input. Returns false when the job is to be given up.
-    virtual bool waitsOn() = 0;
+    /// What a job reports that `lp` has refused, or that has been given up.
+    RuntimeError unavailable() const;
+
+private:
+    System* system_;
+    std::string device_;
+    std::vector<std::string> command_;
 };
-
-/// Collects text and, when closed, hands it to `lp` as UTF-8: for the queue that ORV_LPT1 to ORV_LPT3 name,
-/// or for the default queue on LPT1. Without `lp` or a queue, if `lp` refuses, and if the patience gives up
-/// on it, which ends it, the device is unavailable.
-std::unique_ptr<OutputFile> openPrinter(System& system, PrinterPort port, PrintPatience& patience);
 
 }  // namespace orvantis

@@ -74,17 +74,7 @@ TEST(Files, TheNextStartRemovesOnlyTheScratchFilesOfProgramsThatHaveEnded) {
     EXPECT_EQ(disk.contents, others);
 }
 
-/// Waits a given number of times for `lp`, and then gives up.
-struct CountedPatience : PrintPatience {
-    void jobStarted() override { ++jobs; }
-    bool waitsOn() override { return looks++ < lookLimit; }
-
-    int lookLimit = 1000;
-    int jobs = 0;
-    int looks = 0;
-};
-
-TEST(Printer, HandsTheFinishedTextAsUtf8ToTheQueueOfItsPort) {
+TEST(Printer, HandsTheTextAsUtf8ToTheQueueOfItsPort) {
     ScriptedSystem system;
     system.variables["ORV_LPT2"] = "attic";
     ChildProcess job;
@@ -93,32 +83,24 @@ TEST(Printer, HandsTheFinishedTextAsUtf8ToTheQueueOfItsPort) {
         return true;
     };
 
-    CountedPatience patience;
-    const auto printer = openPrinter(system, PrinterPort::lpt2, patience);
-    printer->writeSome("MÜNCHEN\r\n"_cp);
-    printer->close();
-
+    EXPECT_EQ(PrintQueue(system, PrinterPort::lpt2).start("MÜNCHEN\r\n"_cp)->outcome(), true);
     EXPECT_THAT(job.arguments, ElementsAre("lp", "-d", "attic"));
     EXPECT_EQ(job.input, "MÜNCHEN\r\n");
-    EXPECT_EQ(patience.jobs, 1);
 }
 
-TEST(Printer, IsUnavailableWithoutLpOrQueueOnRefusalAndWhenTheUserGivesUpWaiting) {
+TEST(Printer, IsUnavailableWithoutLpOrQueueAndEndsAJobThatIsGivenUp) {
     ScriptedSystem system;
-    CountedPatience patience;
     const auto unavailable = raises(ErrorNumber::deviceUnavailable);
 
-    EXPECT_THAT([&] { openPrinter(system, PrinterPort::lpt1, patience); }, unavailable);
+    EXPECT_THAT([&] { PrintQueue(system, PrinterPort::lpt1); }, unavailable);
     system.programs["lp"] = [](const ChildProcess&) { return false; };
-    EXPECT_THAT([&] { openPrinter(system, PrinterPort::lpt3, patience); }, unavailable);
-    const auto printer = openPrinter(system, PrinterPort::lpt1, patience);
-    EXPECT_THAT([&] { printer->close(); }, unavailable);
+    EXPECT_THAT([&] { PrintQueue(system, PrinterPort::lpt3); }, unavailable);
+    const PrintQueue queue(system, PrinterPort::lpt1);
+    EXPECT_EQ(queue.start("refused")->outcome(), false);
     EXPECT_TRUE(system.abandoned.empty());
 
     system.runningTimes["lp"] = Duration::max();
-    patience.lookLimit = 3;
-    EXPECT_THAT([&] { printer->close(); }, unavailable);
-    EXPECT_EQ(patience.looks, 4);
+    queue.start("given up")->outcome();
     EXPECT_EQ(system.abandoned.size(), 1U) << "it is ended";
 }
 
