@@ -153,11 +153,7 @@ void Files::replace(std::string_view path, std::string_view bytes) {
         output->close();
         fileSystem_.rename(scratch, target);
     } catch (const RuntimeError&) {
-        try {
-            fileSystem_.remove(scratch);
-        } catch (const RuntimeError&) {
-            // The first error is the one to report.
-        }
+        discard(scratch);
         throw;
     }
 }
@@ -170,12 +166,9 @@ void Files::removeOrphanedScratchFiles(std::string_view directory) {
     const std::string hostDirectory = hostPath(directory);
     for (const std::string& name : sortedNamesIn(fileSystem_, hostDirectory)) {
         if (const std::optional<long> owner = scratchOwner(name); owner && !fileSystem_.isRunning(*owner)) {
-            try {
-                fileSystem_.remove(hostDirectory + name);
-            } catch (const RuntimeError&) {
-                // Another program has been quicker, or the directory is write-protected: either way the
-                // file is never read.
-            }
+            // Should another program have been quicker, or the directory be write-protected, the file is
+            // never read all the same.
+            discard(hostDirectory + name);
         }
     }
 }
@@ -190,6 +183,14 @@ void Files::copy(std::string_view from, std::string_view to) {
 
 void Files::remove(std::string_view path) {
     fileSystem_.remove(hostPath(path));
+}
+
+void Files::discard(std::string_view path) {
+    try {
+        remove(path);
+    } catch (const RuntimeError&) {
+        // Whoever called has an error of its own to report.
+    }
 }
 
 void writeAll(OutputFile& output, std::string_view& bytes) {

@@ -49,6 +49,10 @@ public:
     void rename(std::string_view from, std::string_view to);
     void remove(std::string_view path);
 
+    /// Removes what a failed step has left, and keeps quiet if that fails too: the first error is the one
+    /// to report.
+    void discard(std::string_view path);
+
     /// To a name that is not taken. The copy is no more open to others than the file.
     void copy(std::string_view from, std::string_view to);
 

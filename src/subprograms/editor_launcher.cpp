@@ -101,11 +101,7 @@ void writeCopy(Files& files, const std::string& path, const std::string& copyPat
     try {
         files.write(copyPath, text);
     } catch (const RuntimeError&) {
-        try {
-            files.remove(copyPath);
-        } catch (const RuntimeError&) {
-            // The first error is the one to report.
-        }
+        files.discard(copyPath);
         throw;
     }
 }
