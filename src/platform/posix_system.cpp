@@ -46,7 +46,7 @@ bool PosixSystem::run(const ChildProcess& child) {
 }
 
 std::unique_ptr<RunningChild> PosixSystem::start(const ChildProcess& child) {
-    return startWithInput(child.arguments, child.input.value_or(""));
+    return startWithInput(child.arguments, child.input);
 }
 
 void PosixSystem::replaceProgram(const std::string& path) {

@@ -20,8 +20,9 @@ struct ChildProcess {
     /// The program and its arguments. No shell ever sees them.
     std::vector<std::string> arguments;
 
-    /// What a started child reads; its output is dropped. A child that is run shares our terminal instead.
-    std::optional<std::string> input;
+    /// What a started child reads; its output is dropped. A child that is run shares our terminal instead,
+    /// and is given none of this.
+    std::string input;
 };
 
 /// A child that reads an input and runs alongside the program, which looks at it from time to time.
