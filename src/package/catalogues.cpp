@@ -38,6 +38,18 @@ const std::vector<DeepSkyRecord>& Catalogues::deepSkyObjects() const {
     return *deepSkyObjects_;
 }
 
+void Catalogues::returnDeepSkyObjectsToJ2000() {
+    if (!machine_.files.exists(deepSkyCatalogueFile)) {
+        return;
+    }
+    const std::string path = dataPath(machine_.system, deepSkyOfDateFile);
+    const std::string ofJ2000 = machine_.files.read(deepSkyCatalogueFile);
+    if (!machine_.files.exists(path) || machine_.files.read(path) != ofJ2000) {
+        machine_.files.replace(path, ofJ2000);
+    }
+    deepSkyObjects_.reset();
+}
+
 void Catalogues::precessCatalogues(const TimeScales& time) {
     const EquinoxOfDate equinox(time.centuriesJ2000);
     if (hasDeepSkyObjects(time.date.calendarYear)) {

@@ -44,13 +44,17 @@ public:
         return constellationNames()[number - 1];
     }
 
-    /// As the last transformation left them, in this run or an earlier one; none if there never was one.
+    /// As NEBEL.TRA holds them: at J2000 from the start, then as the last transformation left them.
     const std::vector<DeepSkyRecord>& deepSkyObjects() const;
+
+    /// Brings NEBEL.TRA back to NEBEL.DAT, for J2000 with the stars, whatever equinox an earlier run left it
+    /// at. Without NEBEL.DAT it stays as it is, as a transformation would fail anyway.
+    void returnDeepSkyObjectsToJ2000();
 
     /// The date of the last transformation; before the first, that of J2000.
     CalendarDate equinoxDate() const { return equinoxDate_.value_or(CalendarDate{1, 1, 2000}); }
 
-    /// Until then the deep-sky objects are missing or an earlier run's, so even J2000 needs a transformation.
+    /// Until then NEBEL.TRA may be missing or differ from NEBEL.DAT, so even J2000 needs a transformation.
     bool wasTransformed() const { return equinoxDate_.has_value(); }
 
     /// Brings the stars, and from 1850 to 2150 the deep-sky objects and NEBEL.TRA, to the equinox of date.

@@ -131,6 +131,24 @@ TEST_F(StartUp, ANewDataDirectoryShowsTheDeepSkyObjectsBeforeTheFirstTransformat
     EXPECT_TRUE(pc.shows("Orionnebel"));
 }
 
+// The same pixels after a transformation to 2150, which moves the Orion Nebula by 2 degrees, and a new start:
+// the stars are back at J2000, Betelgeuse among them, and the deep-sky objects with them.
+TEST_F(StartUp, EveryStartBringsTheDeepSkyObjectsBackToTheStarsEquinox) {
+    start();
+    setDateAndTime("01.01.+2150", "12:00:00", "1");
+    choose('O', 'q');
+    ASSERT_NE(files.at("NEBEL.TRA"), files.at("NEBEL.DAT"));
+    quit();
+
+    start();
+    pc.press(Key::f3);
+    pc.clickPixel({272, 391});
+    EXPECT_TRUE(pc.shows("M 42 / NGC 1976"));
+    pc.clickPixel({272, 391});
+    pc.clickPixel({262, 356});
+    EXPECT_TRUE(pc.shows("Beteigeuze"));
+}
+
 TEST_F(StartUp, ClosingTheWindowInADialogSavesTheOptions) {
     start();
     chooseOption('D');
