@@ -1,0 +1,74 @@
+#include "delta_t_models.h"
+
+#include <algorithm>
+
+#include "by_universal_time.h"
+
+namespace orvantis {
+namespace {
+
+constexpr int firstMeasuredYear = 1657;  ///< Where TDT_UT.DIF begins to hold measured values.
+constexpr int lastSplineYear = 2016;     ///< Stephenson, Morrison and Hohenkerk's spline: -720 to 2016.
+
+}  // namespace
+
+double tableDeltaT(double year, double lastYear) {
+    static const auto allRows = readReference("delta-t.csv");
+    std::vector<std::pair<double, double>> rows;
+    for (const auto& row : allRows) {
+        if (std::stod(row[0]) <= lastYear) {
+            rows.emplace_back(std::stod(row[0]), std::stod(row[1]));
+        }
+    }
+    const double sinceJuly = year - 0.5;
+    const auto later =
+        std::ranges::find_if(rows, [sinceJuly](const auto& row) { return row.first >= sinceJuly; });
+    const auto first = static_cast<std::size_t>(
+        std::clamp<std::ptrdiff_t>(std::distance(rows.begin(), later) - 2, 0, std::ssize(rows) - 4));
+    double deltaT = 0;
+    for (std::size_t i = first; i < first + 4; ++i) {
+        double term = rows[i].second;
+        for (std::size_t j = first; j < first + 4; ++j) {
+            if (j != i) {
+                term *= (sinceJuly - rows[j].first) / (rows[i].first - rows[j].first);
+            }
+        }
+        deltaT += term;
+    }
+    return deltaT;
+}
+
+double deltaTOfEspenakAndMeeus(int year) {
+    return shippedDeltaT().secondsIn(year).value();
+}
+
+double deltaTOfStephensonMorrisonAndHohenkerk(int year) {
+    if (year < -720 || year > lastSplineYear) {
+        const double u = (year - 1825) / 100.0;
+        return -320 + 32.5 * u * u;
+    }
+    return year >= firstMeasuredYear ? deltaTOfEspenakAndMeeus(year) : tableDeltaT(year, lastSplineYear);
+}
+
+double deltaTOfMorrisonAndStephenson(int year) {
+    if ((year >= -500 && year <= 1600) || (year >= firstMeasuredYear && year <= 2025)) {
+        return deltaTOfEspenakAndMeeus(year);
+    }
+    const double u = (year - 1820) / 100.0;
+    return -20 + 32 * u * u;
+}
+
+DeltaTSpread spreadOfDeltaT(const AccuracyEra& era) {
+    DeltaTSpread widest;
+    for (int year = era.first; year <= era.last; ++year) {
+        const std::array models{deltaTOfEspenakAndMeeus(year), deltaTOfStephensonMorrisonAndHohenkerk(year),
+                                deltaTOfMorrisonAndStephenson(year)};
+        const auto [least, most] = std::ranges::minmax(models);
+        if (most - least > widest.seconds) {
+            widest = {most - least, year};
+        }
+    }
+    return widest;
+}
+
+}  // namespace orvantis

@@ -1,0 +1,85 @@
+#include "rise_set_accuracy.h"
+
+#include <cctype>
+
+#include "by_universal_time.h"
+#include "delta_t_models.h"
+
+namespace orvantis {
+namespace {
+
+/// A row of rise-set-random.csv.
+struct RiseSetRow {
+    std::size_t era;
+    Observer observer;
+    CalendarDate zoneDate;
+    std::string event;
+    std::array<std::string, 2> times;  ///< Rise and set.
+};
+
+std::vector<RiseSetRow> readRiseSetRows() {
+    std::vector<RiseSetRow> rows;
+    for (const auto& row : readReference("rise-set-random.csv")) {
+        const std::string& date = row[4];  // The year may have a sign.
+        const std::size_t day = date.rfind('-');
+        rows.push_back({eraOf(row[0]),
+                        {"", std::stof(row[1]), std::stof(row[2]), std::stoi(row[3])},
+                        {std::stoi(date.substr(day + 1)), std::stoi(date.substr(day - 2)),
+                         std::stoi(date.substr(0, day - 3))},
+                        row[5],
+                        {row[6], row[7]}});
+    }
+    return rows;
+}
+
+RiseSetTimes computeEvent(const std::string& event, const ObserverDay& day) {
+    if (event == "moon" || event == "sun") {
+        return computeRiseSetTimes(event == "moon" ? Body::moon : Body::sun, day);
+    }
+    const TwilightKind kind = event == "civil"      ? TwilightKind::civil
+                              : event == "nautical" ? TwilightKind::nautical
+                                                    : TwilightKind::astronomical;
+    return computeRiseSetTimes(kind, day);
+}
+
+std::optional<double> minutesOf(const std::string& text) {
+    if (text.size() != 5 || text[2] != ':' || !std::isdigit(static_cast<unsigned char>(text[0]))) {
+        return std::nullopt;
+    }
+    return std::stoi(text.substr(0, 2)) * 60 + std::stoi(text.substr(3));
+}
+
+}  // namespace
+
+PerEra<RiseSetCell> measureRiseSet(bool byReferenceDeltaT) {
+    PerEra<RiseSetCell> cells;
+    for (const RiseSetRow& row : readRiseSetRows()) {
+        const double noon = julianDateOfZoneTime(row.zoneDate, 12, row.observer.zoneOffsetHours);
+        const double year = 2000 + (noon - julianDateOfMjdZero - mjdOfJ2000) / (daysPerCentury / 100);
+        const auto deltaT = static_cast<float>(
+            byReferenceDeltaT ? tableDeltaT(year)
+                              : shippedDeltaT().secondsIn(computeCalendarDate(noon).calendarYear).value());
+        const ObserverDay day(computeTimeScales({noon, deltaT, true}, row.observer), row.observer);
+        const RiseSetTimes times = computeEvent(row.event, day);
+        const std::array<std::string, 2> found{times.riseText(), times.setText()};
+        RiseSetCell& cell = cells[row.era];
+        for (std::size_t i = 0; i < 2; ++i) {
+            const std::optional<double> expected = minutesOf(row.times[i]);
+            const std::optional<double> computed = minutesOf(found[i]);
+            ++cell.events;
+            if (expected && computed) {
+                const double minutes = std::abs(*expected - *computed);
+                if (minutes > cell.minutes) {
+                    cell.minutes = minutes;
+                    cell.worst = concat(row.event, ' ', dateString(row.zoneDate), " at ",
+                                        fixedText(row.observer.observerLatitude, 2), "°");
+                }
+            } else if (row.times[i] != found[i]) {
+                ++cell.unmatched;
+            }
+        }
+    }
+    return cells;
+}
+
+}  // namespace orvantis

@@ -1,0 +1,20 @@
+// Rise, set and twilight against the rows of rise-set-random.csv, era by era.
+#pragma once
+
+#include <string>
+
+#include "accuracy_table.h"
+
+namespace orvantis {
+
+struct RiseSetCell {
+    double minutes = 0;  ///< The largest difference where both give a time.
+    std::string worst;   ///< Which event and where.
+    int events = 0;
+    int unmatched = 0;  ///< A time on one side and a mark on the other.
+};
+
+/// At the reference's TDT - UT, or at the program's own.
+PerEra<RiseSetCell> measureRiseSet(bool byReferenceDeltaT);
+
+}  // namespace orvantis
