@@ -167,8 +167,11 @@ void printRiseSet() {
         for (std::size_t e = 0; e < accuracyEras.size(); ++e) {
             const RiseSetCell& cell = cells[e];
             std::cout << "\n  " << accuracyEras[e].label << ": " << fixedText(cell.minutes, 0) << " min ("
-                      << cell.worst << "), " << cell.events << " events, " << cell.unmatched
+                      << cell.worst << "), " << cell.events << " events, " << cell.unmatched.size()
                       << " a time against a mark";
+            for (const std::string& unmatched : cell.unmatched) {
+                std::cout << "\n    " << unmatched;
+            }
         }
     }
     std::cout << '\n';

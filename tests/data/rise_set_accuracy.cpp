@@ -63,6 +63,8 @@ PerEra<RiseSetCell> measureRiseSet(bool byReferenceDeltaT) {
         const RiseSetTimes times = computeEvent(row.event, day);
         const std::array<std::string, 2> found{times.riseText(), times.setText()};
         RiseSetCell& cell = cells[row.era];
+        const std::string where = concat(row.event, ' ', dateString(row.zoneDate), " at ",
+                                         fixedText(row.observer.observerLatitude, 2), "°");
         for (std::size_t i = 0; i < 2; ++i) {
             const std::optional<double> expected = minutesOf(row.times[i]);
             const std::optional<double> computed = minutesOf(found[i]);
@@ -71,11 +73,10 @@ PerEra<RiseSetCell> measureRiseSet(bool byReferenceDeltaT) {
                 const double minutes = std::abs(*expected - *computed);
                 if (minutes > cell.minutes) {
                     cell.minutes = minutes;
-                    cell.worst = concat(row.event, ' ', dateString(row.zoneDate), " at ",
-                                        fixedText(row.observer.observerLatitude, 2), "°");
+                    cell.worst = where;
                 }
             } else if (row.times[i] != found[i]) {
-                ++cell.unmatched;
+                cell.unmatched.push_back(concat(where, ": ", row.times[i], " against ", found[i]));
             }
         }
     }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "accuracy_table.h"
 
@@ -11,7 +12,7 @@ struct RiseSetCell {
     double minutes = 0;  ///< The largest difference where both give a time.
     std::string worst;   ///< Which event and where.
     int events = 0;
-    int unmatched = 0;  ///< A time on one side and a mark on the other.
+    std::vector<std::string> unmatched;  ///< A time on one side and a mark on the other: which and where.
 };
 
 /// At the reference's TDT - UT, or at the program's own.
