@@ -155,7 +155,8 @@ std::uint64_t pidNamespace() {
 bool procIsOurs() {
     std::array<char, 32> self{};
     const ssize_t length = readlink("/proc/self", self.data(), self.size());
-    return length > 0 && std::string_view(self.data(), static_cast<std::size_t>(length)) == std::to_string(getpid());
+    return length > 0 &&
+           std::string_view(self.data(), static_cast<std::size_t>(length)) == std::to_string(getpid());
 }
 
 /// The 22nd field of /proc/<pid>/stat, in clock ticks since the host's start: with the process's number,
@@ -180,7 +181,8 @@ std::optional<std::uint64_t> startTimeOf(const std::string& statPath) {
     }
     const std::string_view digits = rest[fieldsBefore];
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), startTime);
-    return error == std::errc() && end == digits.data() + digits.size() ? std::optional(startTime) : std::nullopt;
+    return error == std::errc() && end == digits.data() + digits.size() ? std::optional(startTime)
+                                                                        : std::nullopt;
 }
 
 }  // namespace

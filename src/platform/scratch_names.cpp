@@ -33,7 +33,8 @@ std::optional<std::string_view> writerPart(std::string_view name) {
     name.remove_suffix(scratchEnd.size());
     const std::string_view random = name.substr(name.size() - randomDigits);
     name.remove_suffix(randomDigits);
-    if (!name.ends_with(fieldSeparator) || random.find_first_not_of(hexadecimalDigits) != std::string_view::npos) {
+    if (!name.ends_with(fieldSeparator) ||
+        random.find_first_not_of(hexadecimalDigits) != std::string_view::npos) {
         return std::nullopt;
     }
     name.remove_suffix(1);
@@ -73,7 +74,8 @@ std::optional<ProcessIdentity> scratchWriter(std::string_view name) {
     constexpr std::size_t fieldCount = 4;
     ProcessIdentity writer;
     if (fields.size() != fieldCount || fields[0].empty() || !readNumber(fields[1], writer.pidNamespace) ||
-        !readNumber(fields[2], writer.number) || !readNumber(fields[3], writer.startTime) || writer.number <= 0) {
+        !readNumber(fields[2], writer.number) || !readNumber(fields[3], writer.startTime) ||
+        writer.number <= 0) {
         return std::nullopt;
     }
     writer.host = fields[0];

@@ -62,8 +62,8 @@ TEST(Files, AScratchFileIsNamedForItsProgramAndErrorsNameTheFile) {
     ASSERT_EQ(disk.contents.size(), 1U);
     EXPECT_THAT(disk.contents.begin()->first,
                 testing::MatchesRegex(R"(data/\.ORTE\.DAT\.here-4026531836-1-100-[0-9a-f]{16}\.tmp)"));
-    for (const auto& step : std::vector<std::function<void()>>{[&] { output->writeSome("new"); },
-                                                               [&] { output->close(); }}) {
+    for (const auto& step :
+         std::vector<std::function<void()>>{[&] { output->writeSome("new"); }, [&] { output->close(); }}) {
         try {
             step();
             ADD_FAILURE() << "the disk is full";
@@ -82,10 +82,10 @@ TEST(Files, TheStartRemovesAScratchFileOnlyWhenItsProgramHasSurelyEnded) {
         bool removed;
     };
     const std::vector<Case> cases{
-        {"here-4026531836-1-100", day, false},  // this program
-        {"here-4026531836-2-200", day, false},  // another that runs
-        {"here-4026531836-4-400", 0h, true},    // ended
-        {"here-4026531836-3-250", 0h, true},    // ended, and its number taken by a later one
+        {"here-4026531836-1-100", day, false},   // this program
+        {"here-4026531836-2-200", day, false},   // another that runs
+        {"here-4026531836-4-400", 0h, true},     // ended
+        {"here-4026531836-3-250", 0h, true},     // ended, and its number taken by a later one
         {"there-4026531836-4-400", 23h, false},  // of another host, which cannot be asked
         {"there-4026531836-4-400", day, true},
         {"here-4026532001-4-400", 23h, false},  // of another pid namespace
@@ -98,7 +98,8 @@ TEST(Files, TheStartRemovesAScratchFileOnlyWhenItsProgramHasSurelyEnded) {
     disk.otherProcesses = {{2, 200}, {3, 300}};
     std::map<std::string, std::string> kept;
     for (std::size_t index = 0; index < cases.size(); ++index) {
-        const std::string path = concat("data/.ORTE.DAT.", cases[index].writer, "-012345678900000", std::to_string(index), ".tmp");
+        const std::string path =
+            concat("data/.ORTE.DAT.", cases[index].writer, "-012345678900000", std::to_string(index), ".tmp");
         disk.contents[path] = "half";
         disk.sinceChanges[path] = cases[index].sinceChange;
         if (!cases[index].removed) {

@@ -111,7 +111,8 @@ std::optional<Replacer> beginReplacementInAnotherNamespace(const std::string& pa
             countUpAndReplace();
         }
         int status = 0;
-        _exit(first > 0 && waitpid(first, &status, 0) == first && WIFEXITED(status) ? WEXITSTATUS(status) : 1);
+        _exit(first > 0 && waitpid(first, &status, 0) == first && WIFEXITED(status) ? WEXITSTATUS(status)
+                                                                                    : 1);
     }
     close(made[1]);
     close(goOn[0]);
