@@ -137,43 +137,44 @@ tables_in() {
         END { report() }'
 }
 
-# table_at_once <answer keys> <name>: both programs make the rise and set table of 600 days, a day apart
-# in a and two in b, while AU_ZEIT.EPH is there, and give the answer at once.
+# table_at_once <lines> <answer keys> <name>: both programs make a rise and set table, of days one apart in a
+# and two apart in b, while AU_ZEIT.EPH is there, and give the answer at once.
 table_at_once() {
     fill_data_directory
     printf 'old\r\n' >"$ORV_ROM/AU_ZEIT.EPH"
     start_programs
-    terminal send-keys -t a M-t u Enter 1 Tab 600 Enter \; send-keys -t b M-t u Enter 2 Tab 600 Enter
+    terminal send-keys -t a M-t u Enter 1 Tab "$1" Enter \; send-keys -t b M-t u Enter 2 Tab "$1" Enter
     for name in a b; do
         eventually shows_in $name "Die Datei AU_ZEIT.EPH wurde bereits erzeugt !"
     done
-    terminal send-keys -t a $1 \; send-keys -t b $1
+    terminal send-keys -t a $2 \; send-keys -t b $2
     for name in a b; do
         eventually hides_in $name "bereits erzeugt"
         eventually hides_in $name "der Tabelle berechnet"
     done
     hang_up_both
-    ended_well "$2"
+    ended_well "$3"
 }
 
 replace_table_at_once() {
-    table_at_once "Tab Enter" "$1"
-    [[ $(tables_in "$ORV_ROM/AU_ZEIT.EPH") == "600 "[12] ]] ||
+    # Tables of many blocks, so that a splice is hard to miss.
+    table_at_once 3000 "Tab Enter" "$1"
+    [[ $(tables_in "$ORV_ROM/AU_ZEIT.EPH") == "3000 "[12] ]] ||
         echo "$1: AU_ZEIT.EPH holds $(tables_in "$ORV_ROM/AU_ZEIT.EPH" | tr '\n' ' ')"
 }
 
 TwoProgramsThatReplaceATableAtOnceLeaveOneWhole() {
-    race "${TRIES:-3}" replace_table_at_once
+    race "${TRIES:-20}" replace_table_at_once
 }
 
 add_to_table_at_once() {
-    table_at_once Enter "$1"
+    table_at_once 600 Enter "$1"
     [[ $(head -c 4 "$ORV_ROM/AU_ZEIT.EPH") == $'old\r' && $(tables_in "$ORV_ROM/AU_ZEIT.EPH" | sort) == $'600 1\n600 2' ]] ||
         echo "$1: AU_ZEIT.EPH holds $(tables_in "$ORV_ROM/AU_ZEIT.EPH" | tr '\n' ' ')"
 }
 
 TwoProgramsThatAddToATableAtOnceAddBothWholeOneAfterTheOther() {
-    race "${TRIES:-3}" add_to_table_at_once
+    race "${TRIES:-5}" add_to_table_at_once
 }
 
 # The stand-in editor adds a line, in UTF-8.
