@@ -52,18 +52,17 @@ TEST(Files, AReplacementThatFailsAnywhereLeavesOnlyTheOldFile) {
 TEST(Files, AScratchFileIsNamedForItsProgramAndErrorsNameTheFile) {
     MemoryFileSystem disk;
     disk.directories.insert("data");
-    disk.writeLimit = 2;
-    disk.beforeOperation = [](auto operation, const std::string& path) {
-        if (operation != MemoryFileSystem::Operation::create) {
-            throw RuntimeError(ErrorNumber::diskFull, path);
-        }
-    };
-    const std::unique_ptr<OutputFile> output = Files(disk).replacement("data\\ORTE.DAT");
+    Files files(disk);
+    const std::unique_ptr<OutputFile> output = files.replacement("data\\ORTE.DAT");
     ASSERT_EQ(disk.contents.size(), 1U);
     EXPECT_THAT(disk.contents.begin()->first,
                 testing::MatchesRegex(R"(data/\.ORTE\.DAT\.here-4026531836-1-100-[0-9a-f]{16}\.tmp)"));
+    disk.beforeOperation = [](auto /*operation*/, const std::string& path) {
+        throw RuntimeError(ErrorNumber::diskFull, path);
+    };
     for (const auto& step :
-         std::vector<std::function<void()>>{[&] { output->writeSome("new"); }, [&] { output->close(); }}) {
+         std::vector<std::function<void()>>{[&] { output->writeSome("new"); }, [&] { output->close(); },
+                                            [&] { files.replacement("data\\ORTE.DAT"); }}) {
         try {
             step();
             ADD_FAILURE() << "the disk is full";
