@@ -1,7 +1,6 @@
 #include "platform/posix_file_system.h"
 
 #include <array>
-#include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <chrono>
@@ -138,10 +137,11 @@ std::string safeHostName() {
         return "_";
     }
     std::string safe(name.data());
+    // Spelt out, so that no locale lets other bytes through.
     for (char& character : safe) {
-        if (std::isalnum(static_cast<unsigned char>(character)) == 0) {
-            character = '_';
-        }
+        const bool kept = (character >= 'a' && character <= 'z') || (character >= 'A' && character <= 'Z') ||
+                          (character >= '0' && character <= '9');
+        character = kept ? character : '_';
     }
     return safe;
 }
@@ -152,6 +152,7 @@ std::uint64_t pidNamespace() {
     return stat("/proc/self/ns/pid", &status) == 0 ? status.st_ino : 0;
 }
 
+/// Whether /proc is that of this process's pid namespace, so that /proc/<pid> is the process by that number.
 bool procIsOurs() {
     std::array<char, 32> self{};
     const ssize_t length = readlink("/proc/self", self.data(), self.size());
@@ -169,12 +170,12 @@ std::optional<std::uint64_t> startTimeOf(const std::string& statPath) {
         return std::nullopt;
     }
     // The second field is the program's name in brackets, which may hold anything, brackets too.
-    const std::size_t nameEnd = fields.rfind(')');
+    const std::size_t nameEnd = fields.rfind(") ");
     if (nameEnd == std::string::npos) {
         return std::nullopt;
     }
     constexpr std::size_t fieldsBefore = 19;  // from the third to the 21st
-    std::vector<std::string_view> rest = split(std::string_view(fields).substr(nameEnd + 2), ' ');
+    const std::vector<std::string_view> rest = split(std::string_view(fields).substr(nameEnd + 2), ' ');
     std::uint64_t startTime = 0;
     if (rest.size() <= fieldsBefore) {
         return std::nullopt;
