@@ -161,6 +161,37 @@ private:
     std::string text_;
 };
 
+/// Another program may write the same table at the same time. A new table replaces the file whole when it
+/// is closed, and one that is added goes on the end under the table's lock, never through a link, which
+/// might lead out of the data directory; the replacement waits for the lock too, so that an addition is never
+/// made to a file that has just been replaced.
+class TableFileOutput : public OutputFile {
+public:
+    TableFileOutput(Files& files, const std::string& path, WriteMode mode) : files_(files), path_(path) {
+        if (mode == WriteMode::append) {
+            lock_ = files.lock(path);
+            output_ = files.open(path, mode);
+        } else {
+            output_ = files.replacement(path);
+        }
+    }
+
+    std::size_t writeSome(std::string_view bytes) override { return output_->writeSome(bytes); }
+
+    void close() override {
+        if (!lock_) {
+            lock_ = files_.lock(path_);
+        }
+        output_->close();
+    }
+
+private:
+    Files& files_;
+    std::string path_;
+    std::unique_ptr<FileLock> lock_;
+    std::unique_ptr<OutputFile> output_;
+};
+
 void writeAndClose(Desktop& desktop, TableBlocks blocks, OutputFile& output) {
     while (!blocks.ended()) {
         const std::string block = blocks.next();
@@ -192,7 +223,7 @@ bool writeTable(Desktop& desktop, const TableJob& job, const ProgressDisplay& sh
             output = std::make_unique<PrinterOutput>(machine, PrintQueue(machine.system, *job.printer),
                                                      showProgress);
         } else {
-            output = machine.files.open(path, *mode);
+            output = std::make_unique<TableFileOutput>(machine.files, path, *mode);
         }
     };
     if (retrying(desktop, open)) {

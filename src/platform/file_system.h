@@ -2,6 +2,7 @@
 // Paths are the host's own, exact in case. Every failure is a RuntimeError.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -33,6 +34,15 @@ enum class WriteMode { anew, append };
 
 enum class FileKind { missing, file, directory };
 
+/// Tells a process from every other that may share a directory, over a network or from a container, and
+/// from those that have its number later.
+struct ProcessIdentity {
+    std::string host;  ///< Only letters, digits and "_".
+    std::uint64_t pidNamespace = 0;
+    long number = 0;  ///< Above 0.
+    std::uint64_t startTime = 0;
+};
+
 class FileSystem {
 public:
     virtual ~FileSystem() = default;
@@ -43,10 +53,13 @@ public:
     virtual std::vector<std::string> list(const std::string& directory) = 0;
 
     virtual std::string read(const std::string& path) = 0;
+
+    /// Writes in place, and never through a link.
     virtual std::unique_ptr<OutputFile> open(const std::string& path, WriteMode mode) = 0;
 
-    /// Makes a new file for writing, and fails if anything at all stands at the path, a link included.
-    virtual std::unique_ptr<OutputFile> create(const std::string& path) = 0;
+    /// Makes a new file for writing, and fails if anything at all stands at the path, a link included. From
+    /// its first moment it is no more open to others than the file at `model`, if there is one there.
+    virtual std::unique_ptr<OutputFile> create(const std::string& path, const std::string& model) = 0;
 
     /// Waits until no other process holds the lock on the file at the path, made empty if missing and never
     /// through a link, and holds it. After some seconds of waiting it fails.
@@ -60,10 +73,17 @@ public:
     /// something by that name, even a link that leads nowhere.
     virtual void copy(const std::string& from, const std::string& to) = 0;
 
+    /// How long ago the file at the path was last changed; zero if it is not there.
+    virtual std::chrono::seconds sinceLastChange(const std::string& path) = 0;
+
     /// These three name the scratch files of a replacement, each its own, and tell those whose program has
-    /// gone. The number is above 0.
-    virtual long processId() = 0;
-    virtual bool isRunning(long processId) = 0;
+    /// gone.
+    virtual ProcessIdentity thisProcess() = 0;
+
+    /// Whether the process of this host's and this pid namespace's that had the number and start time still
+    /// runs; not if the number now belongs to a process that started later.
+    virtual bool isRunning(long processId, std::uint64_t startTime) = 0;
+
     virtual std::uint64_t randomNumber() = 0;
 };
 

@@ -1,11 +1,12 @@
 #include "platform/files.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cstdint>
+#include <chrono>
 #include <optional>
+#include <utility>
 
 #include "platform/runtime_error.h"
+#include "platform/scratch_names.h"
 #include "text/strings.h"
 
 namespace orvantis {
@@ -29,48 +30,63 @@ std::vector<std::string> sortedNamesIn(FileSystem& fileSystem, const std::string
     return names;
 }
 
-// Hidden, so that no file list shows them: ".ORTE.DAT.4711-00c0ffee00c0ffee.tmp", after the number of
-// the process that writes it and a random part. The lock of a file is ".ORTE.DAT.lock".
-constexpr std::string_view scratchEnd = ".tmp";
-constexpr std::size_t randomDigits = 16;
-constexpr std::string_view hexadecimalDigits = "0123456789abcdef";
-
-std::string scratchEnding(long processId, std::uint64_t random) {
-    constexpr int bitsPerDigit = 4;
-    std::string digits;
-    for (std::size_t shift = randomDigits * bitsPerDigit; shift > 0;) {
-        shift -= bitsPerDigit;
-        digits += hexadecimalDigits[(random >> shift) % hexadecimalDigits.size()];
+/// Keeps quiet if it fails: whoever called has an error of its own to report.
+void removeQuietly(FileSystem& fileSystem, const std::string& path) {
+    try {
+        fileSystem.remove(path);
+    } catch (const RuntimeError&) {
     }
-    return concat('.', std::to_string(processId), '-', digits, scratchEnd);
 }
 
-std::string hiddenBeside(const std::string& path, std::string_view ending) {
-    const std::size_t nameStart = path.rfind('/') + 1;  // 0 without a slash
-    return concat(path.substr(0, nameStart), '.', path.substr(nameStart), ending);
+/// Names the given file in the error of a step: the user knows no scratch file.
+template <typename Step>
+auto naming(const std::string& path, const Step& step) {
+    try {
+        return step();
+    } catch (const RuntimeError& error) {
+        throw RuntimeError(error.number(), path);
+    }
 }
 
-/// The number of the process that has made a scratch file of that name, or nothing if it is no such file.
-std::optional<long> scratchOwner(std::string_view name) {
-    if (!name.starts_with('.') || !name.ends_with(scratchEnd) ||
-        name.size() < randomDigits + scratchEnd.size()) {
-        return std::nullopt;
+class Replacement : public OutputFile {
+public:
+    Replacement(FileSystem& fileSystem, std::string target)
+        : fileSystem_(fileSystem),
+          target_(std::move(target)),
+          scratch_(scratchPathBeside(target_, fileSystem.thisProcess(), fileSystem.randomNumber())),
+          output_(naming(target_, [&] { return fileSystem.create(scratch_, target_); })) {}
+    Replacement(const Replacement&) = delete;
+    Replacement& operator=(const Replacement&) = delete;
+
+    ~Replacement() override {
+        if (!replaced_) {
+            output_.reset();
+            removeQuietly(fileSystem_, scratch_);
+        }
     }
-    name.remove_suffix(scratchEnd.size());
-    const std::string_view random = name.substr(name.size() - randomDigits);
-    name.remove_suffix(randomDigits);
-    if (!name.ends_with('-') || random.find_first_not_of(hexadecimalDigits) != std::string_view::npos) {
-        return std::nullopt;
+
+    std::size_t writeSome(std::string_view bytes) override {
+        return naming(target_, [&] { return output_->writeSome(bytes); });
     }
-    name.remove_suffix(1);
-    const std::size_t numberStart = name.rfind('.') + 1;
-    long owner = 0;
-    const auto [end, error] = std::from_chars(name.data() + numberStart, name.data() + name.size(), owner);
-    if (numberStart < 2 || error != std::errc() || end != name.data() + name.size() || owner <= 0) {
-        return std::nullopt;
+
+    /// After a failed rename, another call only renames.
+    void close() override {
+        if (!written_) {
+            naming(target_, [&] { output_->close(); });
+            written_ = true;
+        }
+        fileSystem_.rename(scratch_, target_);
+        replaced_ = true;
     }
-    return owner;
-}
+
+private:
+    FileSystem& fileSystem_;
+    std::string target_;
+    std::string scratch_;
+    std::unique_ptr<OutputFile> output_;
+    bool written_ = false;
+    bool replaced_ = false;
+};
 
 }  // namespace
 
@@ -144,31 +160,37 @@ void Files::write(std::string_view path, std::string_view bytes) {
 }
 
 void Files::replace(std::string_view path, std::string_view bytes) {
-    const std::string target = hostPath(path);
-    const std::string scratch =
-        hiddenBeside(target, scratchEnding(fileSystem_.processId(), fileSystem_.randomNumber()));
-    const std::unique_ptr<OutputFile> output = fileSystem_.create(scratch);
-    try {
-        writeAll(*output, bytes);
-        output->close();
-        fileSystem_.rename(scratch, target);
-    } catch (const RuntimeError&) {
-        discard(scratch);
-        throw;
-    }
+    const std::unique_ptr<OutputFile> output = replacement(path);
+    writeAll(*output, bytes);
+    output->close();
+}
+
+std::unique_ptr<OutputFile> Files::replacement(std::string_view path) {
+    return std::make_unique<Replacement>(fileSystem_, hostPath(path));
 }
 
 std::unique_ptr<FileLock> Files::lock(std::string_view path) {
-    return fileSystem_.lock(hiddenBeside(hostPath(path), ".lock"));
+    const std::string target = hostPath(path);
+    const std::size_t nameStart = target.rfind('/') + 1;  // 0 without a slash
+    return fileSystem_.lock(concat(target.substr(0, nameStart), '.', target.substr(nameStart), ".lock"));
 }
 
 void Files::removeOrphanedScratchFiles(std::string_view directory) {
     const std::string hostDirectory = hostPath(directory);
+    const ProcessIdentity self = fileSystem_.thisProcess();
     for (const std::string& name : sortedNamesIn(fileSystem_, hostDirectory)) {
-        if (const std::optional<long> owner = scratchOwner(name); owner && !fileSystem_.isRunning(*owner)) {
+        if (!isScratchName(name)) {
+            continue;
+        }
+        const std::string path = hostDirectory + name;
+        const std::optional<ProcessIdentity> writer = scratchWriter(name);
+        const bool orphaned = writer && writer->host == self.host && writer->pidNamespace == self.pidNamespace
+                                  ? !fileSystem_.isRunning(writer->number, writer->startTime)
+                                  : fileSystem_.sinceLastChange(path) >= std::chrono::days(1);
+        if (orphaned) {
             // Should another program have been quicker, or the directory be write-protected, the file is
             // never read all the same.
-            discard(hostDirectory + name);
+            removeQuietly(fileSystem_, path);
         }
     }
 }
@@ -186,11 +208,7 @@ void Files::remove(std::string_view path) {
 }
 
 void Files::discard(std::string_view path) {
-    try {
-        remove(path);
-    } catch (const RuntimeError&) {
-        // Whoever called has an error of its own to report.
-    }
+    removeQuietly(fileSystem_, hostPath(path));
 }
 
 void writeAll(OutputFile& output, std::string_view& bytes) {

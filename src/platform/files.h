@@ -29,6 +29,7 @@ public:
 
     std::string read(std::string_view path) const;
 
+    /// Writes in place, never through a link.
     std::unique_ptr<OutputFile> open(std::string_view path, WriteMode mode);
 
     /// Writes a file in place. For one that holds anything of value, use `replace`.
@@ -37,13 +38,21 @@ public:
     /// Writes a scratch file of its own beside the file and renames it over the file, so that whatever fails,
     /// the file is wholly old or wholly new and the scratch file is gone. When programs replace a file at
     /// the same time, the last wins whole. A link at the path is replaced, and what it leads to left alone.
+    /// The scratch file is from its first moment no more open to others than the file.
     void replace(std::string_view path, std::string_view bytes);
+
+    /// `replace` for bytes that come in parts: the file is replaced when the output is closed, and left as
+    /// it was if the output goes before. Errors name the file, not the scratch file, which the user never
+    /// sees.
+    std::unique_ptr<OutputFile> replacement(std::string_view path);
 
     /// Keeps every other program that locks the same file waiting while the result lives. The lock outlasts
     /// replacements of the file.
     std::unique_ptr<FileLock> lock(std::string_view path);
 
     /// Removes the scratch files in the directory whose programs have ended before they could rename them.
+    /// Whether a program of another host or pid namespace still runs cannot be told from here, so its
+    /// files go only when they have not changed for a day.
     void removeOrphanedScratchFiles(std::string_view directory);
 
     void rename(std::string_view from, std::string_view to);

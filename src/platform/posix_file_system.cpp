@@ -2,14 +2,19 @@
 
 #include <array>
 #include <cerrno>
+#include <charconv>
 #include <chrono>
+#include <climits>
 #include <csignal>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <limits>
+#include <optional>
 #include <random>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -17,6 +22,7 @@
 
 #include "platform/descriptor.h"
 #include "platform/runtime_error.h"
+#include "text/strings.h"
 
 namespace orvantis {
 namespace {
@@ -55,10 +61,11 @@ ErrorNumber errorNumberOf(int cause, const std::string& path) {
     throw RuntimeError(errorNumberOf(cause, path), path);
 }
 
+constexpr mode_t readAndWriteForAll = 0666;
+
 /// Never waits for the other end of a named pipe.
-Descriptor openDescriptor(const std::string& path, int flags) {
-    constexpr mode_t readAndWriteForAll = 0666;
-    Descriptor file(::open(path.c_str(), flags | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, readAndWriteForAll));
+Descriptor openDescriptor(const std::string& path, int flags, mode_t permissions = readAndWriteForAll) {
+    Descriptor file(::open(path.c_str(), flags | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, permissions));
     if (!file.isOpen() || fcntl(file.number(), F_SETFL, flags) != 0) {
         fail(errno, path);
     }
@@ -72,8 +79,7 @@ bool synchronise(const Descriptor& file) {
 
 class PosixOutput : public OutputFile {
 public:
-    PosixOutput(const std::string& path, int flags)
-        : path_(path), file_(openDescriptor(path, O_WRONLY | flags)) {}
+    PosixOutput(const std::string& path, Descriptor file) : path_(path), file_(std::move(file)) {}
 
     std::size_t writeSome(std::string_view bytes) override {
         ssize_t count = 0;
@@ -124,6 +130,62 @@ Descriptor openLockFile(const std::string& path) {
     }
 }
 
+/// Letters, digits and "_" only, so that it can stand in a file name and be told from the rest of it.
+std::string safeHostName() {
+    std::array<char, HOST_NAME_MAX + 1> name{};
+    if (gethostname(name.data(), name.size() - 1) != 0 || name.front() == 0) {
+        return "_";
+    }
+    std::string safe(name.data());
+    // Spelt out, so that no locale lets other bytes through.
+    for (char& character : safe) {
+        const bool kept = (character >= 'a' && character <= 'z') || (character >= 'A' && character <= 'Z') ||
+                          (character >= '0' && character <= '9');
+        character = kept ? character : '_';
+    }
+    return safe;
+}
+
+/// 0 where it cannot be told, which then stands for the one namespace of the host.
+std::uint64_t pidNamespace() {
+    struct stat status {};
+    return stat("/proc/self/ns/pid", &status) == 0 ? status.st_ino : 0;
+}
+
+/// Whether /proc is that of this process's pid namespace, so that /proc/<pid> is the process by that number.
+bool procIsOurs() {
+    std::array<char, 32> self{};
+    const ssize_t length = readlink("/proc/self", self.data(), self.size());
+    return length > 0 &&
+           std::string_view(self.data(), static_cast<std::size_t>(length)) == std::to_string(getpid());
+}
+
+/// The 22nd field of /proc/<pid>/stat, in clock ticks since the host's start: with the process's number,
+/// it names the process for as long as the host runs.
+std::optional<std::uint64_t> startTimeOf(const std::string& statPath) {
+    std::string fields;
+    try {
+        fields = PosixFileSystem().read(statPath);
+    } catch (const RuntimeError&) {
+        return std::nullopt;
+    }
+    // The second field is the program's name in brackets, which may hold anything, brackets too.
+    const std::size_t nameEnd = fields.rfind(") ");
+    if (nameEnd == std::string::npos) {
+        return std::nullopt;
+    }
+    constexpr std::size_t fieldsBefore = 19;  // from the third to the 21st
+    const std::vector<std::string_view> rest = split(std::string_view(fields).substr(nameEnd + 2), ' ');
+    std::uint64_t startTime = 0;
+    if (rest.size() <= fieldsBefore) {
+        return std::nullopt;
+    }
+    const std::string_view digits = rest[fieldsBefore];
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), startTime);
+    return error == std::errc() && end == digits.data() + digits.size() ? std::optional(startTime)
+                                                                        : std::nullopt;
+}
+
 }  // namespace
 
 FileKind PosixFileSystem::kindOf(const std::string& path) {
@@ -163,11 +225,28 @@ std::string PosixFileSystem::read(const std::string& path) {
 }
 
 std::unique_ptr<OutputFile> PosixFileSystem::open(const std::string& path, WriteMode mode) {
-    return std::make_unique<PosixOutput>(path, O_CREAT | (mode == WriteMode::append ? O_APPEND : O_TRUNC));
+    const int flags = O_WRONLY | O_CREAT | O_NOFOLLOW | (mode == WriteMode::append ? O_APPEND : O_TRUNC);
+    return std::make_unique<PosixOutput>(path, openDescriptor(path, flags));
 }
 
-std::unique_ptr<OutputFile> PosixFileSystem::create(const std::string& path) {
-    return std::make_unique<PosixOutput>(path, O_CREAT | O_EXCL | O_NOFOLLOW);
+std::unique_ptr<OutputFile> PosixFileSystem::create(const std::string& path, const std::string& model) {
+    struct stat status {};
+    // A link is replaced like a missing file, so what it leads to says nothing.
+    const bool modelled = lstat(model.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+    const mode_t permissions = modelled ? status.st_mode & ACCESSPERMS : readAndWriteForAll;
+    // The umask can only take permissions away, and what it leaves others is never more than the model's.
+    Descriptor file = openDescriptor(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, permissions);
+    if (modelled && fchmod(file.number(), permissions) != 0) {
+        const int cause = errno;
+        // Some file systems have no permissions, and give every file the same: harmless, unless those are
+        // more open than the model's.
+        if (fstat(file.number(), &status) != 0 || (status.st_mode & ACCESSPERMS & ~permissions) != 0) {
+            file.close();
+            unlink(path.c_str());
+            fail(cause, path);
+        }
+    }
+    return std::make_unique<PosixOutput>(path, std::move(file));
 }
 
 std::unique_ptr<FileLock> PosixFileSystem::lock(const std::string& path) {
@@ -199,9 +278,6 @@ void PosixFileSystem::rename(const std::string& from, const std::string& to) {
         if ((target.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || access(to.c_str(), W_OK) != 0) {
             throw RuntimeError(ErrorNumber::permissionDenied, to);
         }
-        // Through the descriptor, so that nothing put at `from` meanwhile has its permissions changed.
-        const Descriptor scratch(::open(from.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-        fchmod(scratch.number(), target.st_mode & ACCESSPERMS);  // fails only where files have none
     }
     if (std::rename(from.c_str(), to.c_str()) != 0) {
         fail(errno, to);
@@ -216,14 +292,28 @@ void PosixFileSystem::remove(const std::string& path) {
     }
 }
 
-long PosixFileSystem::processId() {
-    return getpid();
+std::chrono::seconds PosixFileSystem::sinceLastChange(const std::string& path) {
+    struct stat status {};
+    return std::chrono::seconds(lstat(path.c_str(), &status) == 0 ? std::time(nullptr) - status.st_mtime : 0);
 }
 
-bool PosixFileSystem::isRunning(long processId) {
+ProcessIdentity PosixFileSystem::thisProcess() {
+    return {.host = safeHostName(),
+            .pidNamespace = pidNamespace(),
+            .number = getpid(),
+            .startTime = startTimeOf("/proc/self/stat").value_or(0)};
+}
+
+bool PosixFileSystem::isRunning(long processId, std::uint64_t startTime) {
     // A process of another user's is refused the signal, and runs all the same.
-    return processId > 0 && processId <= std::numeric_limits<pid_t>::max() &&
-           (kill(static_cast<pid_t>(processId), 0) == 0 || errno == EPERM);
+    if (processId <= 0 || processId > std::numeric_limits<pid_t>::max() ||
+        (kill(static_cast<pid_t>(processId), 0) != 0 && errno != EPERM)) {
+        return false;
+    }
+    // A /proc of another pid namespace would tell of another process by that number.
+    const std::optional<std::uint64_t> runningSince =
+        procIsOurs() ? startTimeOf(concat("/proc/", std::to_string(processId), "/stat")) : std::nullopt;
+    return startTime == 0 || !runningSince || *runningSince == startTime;
 }
 
 std::uint64_t PosixFileSystem::randomNumber() {

@@ -14,17 +14,20 @@ public:
     std::string read(const std::string& path) override;
 
     std::unique_ptr<OutputFile> open(const std::string& path, WriteMode mode) override;
-    std::unique_ptr<OutputFile> create(const std::string& path) override;
+    std::unique_ptr<OutputFile> create(const std::string& path, const std::string& model) override;
     std::unique_ptr<FileLock> lock(const std::string& path) override;
 
-    /// The file takes over the permissions of the one that it replaces. A link at `to` is itself replaced.
+    /// A link at `to` is itself replaced.
     void rename(const std::string& from, const std::string& to) override;
 
     void remove(const std::string& path) override;
     void copy(const std::string& from, const std::string& to) override;
 
-    long processId() override;
-    bool isRunning(long processId) override;
+    std::chrono::seconds sinceLastChange(const std::string& path) override;
+
+    /// The host's name, the inode of the pid namespace, and the start time from /proc.
+    ProcessIdentity thisProcess() override;
+    bool isRunning(long processId, std::uint64_t startTime) override;
     std::uint64_t randomNumber() override;
 };
 

@@ -144,7 +144,7 @@ TEST_F(Tables, RepeatingAFailedStepNeitherDoublesNorLosesAByte) {
     pc.system.disk.beforeOperation = [&](Operation operation, const std::string& path) {
         fails = !fails;
         if (fails) {
-            throw RuntimeError(operation == Operation::open    ? ErrorNumber::permissionDenied
+            throw RuntimeError(operation == Operation::create  ? ErrorNumber::permissionDenied
                                : operation == Operation::write ? ErrorNumber::diskFull
                                                                : ErrorNumber::tooManyFiles,
                                path);
@@ -156,33 +156,86 @@ TEST_F(Tables, RepeatingAFailedStepNeitherDoublesNorLosesAByte) {
     do {
         clickOn("Wiederholen");
     } while (pc.shows("Kapazität des Datenträgers erschöpft !"));
-    EXPECT_TRUE(pc.shows("Fehler BC_1067 aufgetreten !"));
-    EXPECT_TRUE(pc.machine.screen.mouseCursor.visible);
-    clickOn("Wiederholen");
+    // The lock, the close and the rename fail once each.
+    for (int failure = 0; failure < 3 && pc.running(); ++failure) {
+        EXPECT_TRUE(pc.shows("Fehler BC_1067 aufgetreten !"));
+        EXPECT_TRUE(pc.machine.screen.mouseCursor.visible);
+        clickOn("Wiederholen");
+    }
     EXPECT_FALSE(pc.running());
-    EXPECT_EQ(disk["MOND.EPH"], table);
+    EXPECT_TRUE(disk["MOND.EPH"] == table);
 }
 
-TEST_F(Tables, AReallyFullDiskIsReportedUntilTheUserGivesUp) {
+TEST_F(Tables, AFullDiskLeavesTheOldTableWholeUntilTheReplacementSucceeds) {
+    const std::string table = undisturbedTable("500");
+    pc.system.disk.writeLimit = 5000;
+    int writes = 0;
+    bool full = true;
+    pc.system.disk.beforeOperation = [&](Operation operation, const std::string& path) {
+        if (operation == Operation::write && ++writes > 2 && full) {
+            throw RuntimeError(ErrorNumber::diskFull, path);
+        }
+    };
+    const auto scratchFiles = [&] {
+        return std::ranges::count_if(disk, [](const auto& file) { return file.first.ends_with(".tmp"); });
+    };
+    disk["MOND.EPH"] = "old";
+    for (const char* answer : {"E S C", "Wiederholen"}) {
+        openEphemeris();
+        compute("1", "500");
+        clickOn("Daten ersetzen");
+        EXPECT_TRUE(pc.shows("Kapazität des Datenträgers erschöpft !"));
+        clickOn(answer);
+        EXPECT_EQ(disk["MOND.EPH"], "old");
+    }
+    EXPECT_TRUE(pc.shows("Kapazität des Datenträgers erschöpft !"));
+    full = false;
+    clickOn("Wiederholen");
+    EXPECT_FALSE(pc.running());
+    EXPECT_TRUE(disk["MOND.EPH"] == table);
+    EXPECT_EQ(scratchFiles(), 0);
+}
+
+TEST_F(Tables, ALinkAtTheNameOfATableIsReplacedOrRefusedButNeverFollowed) {
     const TemporaryDirectory directory;
-    std::filesystem::create_symlink("/dev/full", directory / "MOND.EPH");
+    const TemporaryDirectory elsewhere;
+    std::filesystem::create_symlink(elsewhere / "MOND.EPH", directory / "MOND.EPH");
+    std::filesystem::create_symlink(elsewhere / "MARS.EPH", directory / "MARS.EPH");
     struct SystemInDirectory : PosixSystem {
         std::string environment(const std::string& /*name*/) const override { return dataDirectory; }
         std::string dataDirectory;
     } system;
     system.dataDirectory = directory / ".";
+    system.fileSystem().open(elsewhere / "MOND.EPH", WriteMode::anew)->close();
     Machine machine(pc.host, system);
     Desktop realDesktop(machine, ScreenMode::vga);
+    const auto shows = [&](std::string_view text) {
+        pc.machine.screen = machine.screen;
+        return pc.shows(text);
+    };
+
+    // Adding to what the link leads to would write outside the data directory.
+    pc.start([&] { makeEphemerisTable(realDesktop, session); });
+    compute("1", "3");
+    EXPECT_TRUE(shows("Die Datei MOND.EPH wurde bereits erzeugt !"));
+    pc.press(Key::enter);  // "Daten hinzufügen"
+    EXPECT_TRUE(shows("Dateizugriff verweigert !"));
+    pc.press(Key::escape);
+    EXPECT_FALSE(pc.running());
 
     pc.start([&] { makeEphemerisTable(realDesktop, session); });
     compute("1", "3");
-    pc.press(Key::enter);  // "Daten hinzufügen"
-    for (const Key answer : {Key::enter, Key::escape}) {
-        pc.machine.screen = machine.screen;
-        EXPECT_TRUE(pc.shows("Kapazität des Datenträgers erschöpft !"));
-        pc.press(answer);
-    }
+    pc.press({Key::tab, Key::enter});  // "Daten ersetzen"
+    pc.start([&] { makeEphemerisTable(realDesktop, session); });
+    pc.pressAlt('m');
+    compute("1", "3");
     EXPECT_FALSE(pc.running());
+    for (const char* name : {"MOND.EPH", "MARS.EPH"}) {
+        EXPECT_FALSE(std::filesystem::is_symlink(directory / name)) << name;
+        EXPECT_THAT(machine.files.read(directory / name), HasSubstr("ORVANTIS")) << name;
+    }
+    EXPECT_EQ(machine.files.read(elsewhere / "MOND.EPH"), "");
+    EXPECT_FALSE(std::filesystem::exists(elsewhere / "MARS.EPH"));
     pc.closeWindow();
 }
 

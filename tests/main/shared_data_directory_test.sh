@@ -118,6 +118,65 @@ TwoProgramsThatDeleteAPlaceAtOnceBothDeleteIt() {
     race "${TRIES:-10}" delete_at_once
 }
 
+# tables_in <file>: a line for each table in the file, with the number of its dated lines and their step in
+# days, or "broken" where the dates do not step evenly.
+tables_in() {
+    tr -d '\r' <"$1" | awk '
+        function day(date, parts) {  # the Julian day number of "DD.MM.+YYYY"
+            split(date, parts, ".")
+            a = int((14 - parts[2]) / 12); y = parts[3] + 4800 - a; m = parts[2] + 12 * a - 3
+            return parts[1] + int((153 * m + 2) / 5) + 365 * y + int(y / 4) - int(y / 100) + int(y / 400) - 32045
+        }
+        function report() { if (count) print (broken ? "broken" : count " " step) }
+        /ORVANTIS 4\.50/ { report(); count = 0; broken = 0; step = 0 }
+        $1 ~ /^[0-9][0-9]\.[0-9][0-9]\.\+[0-9]+$/ {
+            if (count == 1) step = day($1) - last
+            else if (count > 1 && day($1) - last != step) broken = 1
+            last = day($1); ++count
+        }
+        END { report() }'
+}
+
+# table_at_once <lines> <answer keys> <name>: both programs make a rise and set table, of days one apart in a
+# and two apart in b, while AU_ZEIT.EPH is there, and give the answer at once.
+table_at_once() {
+    fill_data_directory
+    printf 'old\r\n' >"$ORV_ROM/AU_ZEIT.EPH"
+    start_programs
+    terminal send-keys -t a M-t u Enter 1 Tab "$1" Enter \; send-keys -t b M-t u Enter 2 Tab "$1" Enter
+    for name in a b; do
+        eventually shows_in $name "Die Datei AU_ZEIT.EPH wurde bereits erzeugt !"
+    done
+    terminal send-keys -t a $2 \; send-keys -t b $2
+    for name in a b; do
+        eventually hides_in $name "bereits erzeugt"
+        eventually hides_in $name "der Tabelle berechnet"
+    done
+    hang_up_both
+    ended_well "$3"
+}
+
+replace_table_at_once() {
+    # Tables of many blocks, so that a splice is hard to miss.
+    table_at_once 3000 "Tab Enter" "$1"
+    [[ $(tables_in "$ORV_ROM/AU_ZEIT.EPH") == "3000 "[12] ]] ||
+        echo "$1: AU_ZEIT.EPH holds $(tables_in "$ORV_ROM/AU_ZEIT.EPH" | tr '\n' ' ')"
+}
+
+TwoProgramsThatReplaceATableAtOnceLeaveOneWhole() {
+    race "${TRIES:-20}" replace_table_at_once
+}
+
+add_to_table_at_once() {
+    table_at_once 600 Enter "$1"
+    [[ $(head -c 4 "$ORV_ROM/AU_ZEIT.EPH") == $'old\r' && $(tables_in "$ORV_ROM/AU_ZEIT.EPH" | sort) == $'600 1\n600 2' ]] ||
+        echo "$1: AU_ZEIT.EPH holds $(tables_in "$ORV_ROM/AU_ZEIT.EPH" | tr '\n' ' ')"
+}
+
+TwoProgramsThatAddToATableAtOnceAddBothWholeOneAfterTheOther() {
+    race "${TRIES:-5}" add_to_table_at_once
+}
+
 # The stand-in editor adds a line, in UTF-8.
 script editor 'echo "ÄSY-360 90" >>"$1"'
 ends_with_added_line() { tail -c 12 "$ORV_ROM/$1" | cmp -s - <(printf '\x8ESY-360 90\r\n'); }
@@ -143,8 +202,9 @@ NoWriteFollowsALinkPlantedInTheDataDirectory() {
     fill_data_directory
     mkdir elsewhere
     # The names that earlier versions wrote through, and the files that are replaced.
+    printf 'theirs\r\n' >elsewhere/AU_ZEIT.EPH
     plant OPTIONEN.MEM OPTIONEN.MEM.\$\$\$ ORTE.DAT ORTE.DAT.\$\$\$ ORTE.TMP ORVANT_2.CFG ORVANT_2.CFG.\$\$\$ \
-        MOND.EPH.\$\$\$ MOND.EPH.txt MOND.EPH.txt.\$\$\$
+        MOND.EPH MOND.EPH.\$\$\$ MOND.EPH.txt MOND.EPH.txt.\$\$\$ AU_ZEIT.EPH
     cp -a elsewhere before
 
     start_programs a
@@ -152,16 +212,27 @@ NoWriteFollowsALinkPlantedInTheDataDirectory() {
     eventually hides_in a "Datei wird sortiert"
     terminal send-keys -t a M-s t Aal Tab 54 Tab -10 Enter Escape \; send-keys -t a M-s a Enter Tab Enter
     eventually hides_in a "Datei wird aktualisiert"
-    # The table itself may be a device or a pipe, and is written where its name leads.
+    # A new table replaces a link. One that is added to is not written through it, for what the link leads to
+    # is none of ours, nor replaces it, which would lose the table that the user meant to keep.
     terminal send-keys -t a M-t e 1 Tab 3 Enter
     eventually grep -qs "Mond, geozentrisch" "$ORV_ROM/MOND.EPH"
+    terminal send-keys -t a M-t u Enter 1 Tab 3 Enter
+    eventually shows_in a "Die Datei AU_ZEIT.EPH wurde bereits erzeugt !"
+    terminal send-keys -t a Enter
+    eventually shows_in a "Dateizugriff verweigert !"
+    terminal send-keys -t a Escape M-t u Enter 1 Tab 3 Enter
+    eventually shows_in a "Die Datei AU_ZEIT.EPH wurde bereits erzeugt !"
+    terminal send-keys -t a Tab Enter
+    eventually grep -qs "Auf- und Untergangszeiten" "$ORV_ROM/AU_ZEIT.EPH"
     terminal send-keys -t a F2
+    eventually shows_in a "Editiert Ephemeridentabellen."
+    terminal send-keys -t a Down Enter
     eventually ends_with_added_line MOND.EPH
     quit_and_expect_status 0
 
     diff -r before elsewhere || fail "a file outside the data directory has been written"
     local name
-    for name in OPTIONEN.MEM ORTE.DAT ORVANT_2.CFG; do
+    for name in OPTIONEN.MEM ORTE.DAT ORVANT_2.CFG MOND.EPH AU_ZEIT.EPH; do
         [[ -f $ORV_ROM/$name && ! -L $ORV_ROM/$name ]] || fail "$name is not a file of its own"
     done
     [[ $(tr -c 'A-Z\n' ' ' <"$ORV_ROM/ORTE.DAT") == *AAL* ]] || fail "the new place is missing"
@@ -175,17 +246,32 @@ NoWriteFollowsALinkPlantedInTheDataDirectory() {
     [[ ! -e elsewhere/.ORTE.DAT.lock ]] || fail "the lock has been made outside the data directory"
 }
 
-AScratchFileOfAProgramThatWasKilledGoesAtTheNextStart() {
+# start_time_of <pid>: the 22nd field of /proc/<pid>/stat, counted after the name in brackets.
+start_time_of() { sed 's/.*) //' "/proc/$1/stat" | cut -d ' ' -f 20; }
+
+AScratchFileGoesAtTheNextStartOnlyWhenItsProgramHasSurelyEnded() {
     sleep 60 &
-    local killed=$!
+    local killed=$! started host namespace file
+    started=$(start_time_of $killed)
     { kill -9 $killed && wait $killed; } 2>/dev/null || true
+    host=$(hostname)
+    host=${host//[^A-Za-z0-9]/_}
+    namespace=$(stat -Lc %i /proc/self/ns/pid)
     fill_data_directory
-    local left=$ORV_ROM/.OPTIONEN.MEM.$killed-0123456789abcdef.tmp
-    local running=$ORV_ROM/.ORTE.DAT.$$-0123456789abcdef.tmp
-    echo half >"$left"
-    echo half >"$running"
+    local here=$ORV_ROM/.ORTE.DAT.$host-$namespace
+    local ended=$here-$killed-$started-0123456789abcdef.tmp
+    local taken=$here-$$-$(($(start_time_of $$) - 1))-0123456789abcdef.tmp
+    local running=$here-$$-$(start_time_of $$)-0123456789abcdef.tmp
+    local elsewhere=$ORV_ROM/.ORTE.DAT.$host-1$namespace-$killed-$started-0123456789abcdef.tmp
+    local earlier=$ORV_ROM/.OPTIONEN.MEM.$killed-0123456789abcdef.tmp
+    local old=$ORV_ROM/.ORTE.DAT.$killed-0123456789abcdef.tmp
+    for file in "$ended" "$taken" "$running" "$elsewhere" "$earlier" "$old"; do
+        echo half >"$file"
+    done
+    touch -d '2 days ago' "$old"
     start_programs a
-    [[ ! -e $left && -e $running ]] || fail "$(ls -A "$ORV_ROM")"
+    [[ ! -e $ended && ! -e $taken && -e $running && -e $elsewhere && -e $earlier && ! -e $old ]] ||
+        fail "$(ls -A "$ORV_ROM")"
     quit_and_expect_status 0
 }
 

@@ -1,11 +1,15 @@
 #include "platform/files.h"
 
+#include <chrono>
+#include <functional>
+
 #include <gmock/gmock.h>
 
 #include "platform/printer.h"
 #include "support/error_matcher.h"
 #include "support/scripted_system.h"
 #include "text/code_page.h"
+#include "text/strings.h"
 
 namespace orvantis {
 namespace {
@@ -45,33 +49,71 @@ TEST(Files, AReplacementThatFailsAnywhereLeavesOnlyTheOldFile) {
     }
 }
 
-TEST(Files, TheNextStartRemovesOnlyTheScratchFilesOfProgramsThatHaveEnded) {
+TEST(Files, AScratchFileIsNamedForItsProgramAndErrorsNameTheFile) {
     MemoryFileSystem disk;
     disk.directories.insert("data");
-    disk.otherProcesses = {2};
-    disk.beforeOperation = [](auto operation, const std::string& path) {
-        if (operation == MemoryFileSystem::Operation::rename ||
-            operation == MemoryFileSystem::Operation::remove) {
-            throw RuntimeError(ErrorNumber::deviceIoError, path);
-        }
-    };
-    EXPECT_THROW(Files(disk).replace("data\\ORTE.DAT", "new"), RuntimeError);
-    disk.beforeOperation = nullptr;
+    Files files(disk);
+    const std::unique_ptr<OutputFile> output = files.replacement("data\\ORTE.DAT");
     ASSERT_EQ(disk.contents.size(), 1U);
-    const std::string leftOver = disk.contents.begin()->first;
-    EXPECT_THAT(leftOver, testing::MatchesRegex(R"(data/\.ORTE\.DAT\.1-[0-9a-f]{16}\.tmp)"));
+    EXPECT_THAT(disk.contents.begin()->first,
+                testing::MatchesRegex(R"(data/\.ORTE\.DAT\.here-4026531836-1-100-[0-9a-f]{16}\.tmp)"));
+    disk.beforeOperation = [](auto /*operation*/, const std::string& path) {
+        throw RuntimeError(ErrorNumber::diskFull, path);
+    };
+    for (const auto& step :
+         std::vector<std::function<void()>>{[&] { output->writeSome("new"); }, [&] { output->close(); },
+                                            [&] { files.replacement("data\\ORTE.DAT"); }}) {
+        try {
+            step();
+            ADD_FAILURE() << "the disk is full";
+        } catch (const RuntimeError& error) {
+            EXPECT_STREQ(error.what(), "Datenträger voll: data/ORTE.DAT");
+        }
+    }
+}
 
-    const std::map<std::string, std::string> others{
-        {"data/.ORTE.DAT.2-0123456789abcdef.tmp", "running"}, {"data/.ORTE.DAT.lock", ""},
-        {"data/.ORTE.DAT.7-0123456789ABCDEF.tmp", ""},        {"data/.7-0123456789abcdef.tmp", ""},
-        {"data/ORTE.DAT.7-0123456789abcdef.tmp", ""},         {"data/.ORTE.DAT.7-0123456789abcdef.txt", ""}};
-    disk.contents.insert(others.begin(), others.end());
+TEST(Files, TheStartRemovesAScratchFileOnlyWhenItsProgramHasSurelyEnded) {
+    using std::chrono_literals::operator""h;
+    constexpr std::chrono::seconds day = std::chrono::days(1);
+    struct Case {
+        std::string writer;  ///< Between the file's name and the random part.
+        std::chrono::seconds sinceChange;
+        bool removed;
+    };
+    const std::vector<Case> cases{
+        {"here-4026531836-1-100", day, false},   // this program
+        {"here-4026531836-2-200", day, false},   // another that runs
+        {"here-4026531836-4-400", 0h, true},     // ended
+        {"here-4026531836-3-250", 0h, true},     // ended, and its number taken by a later one
+        {"there-4026531836-4-400", 23h, false},  // of another host, which cannot be asked
+        {"there-4026531836-4-400", day, true},
+        {"here-4026532001-4-400", 23h, false},  // of another pid namespace
+        {"here-4026532001-4-400", day, true},
+        {"4", 23h, false},  // of an earlier version, which named it for a number alone
+        {"4", day, true},
+    };
+    MemoryFileSystem disk;
+    disk.directories.insert("data");
+    disk.otherProcesses = {{2, 200}, {3, 300}};
+    std::map<std::string, std::string> kept;
+    for (std::size_t index = 0; index < cases.size(); ++index) {
+        const std::string path =
+            concat("data/.ORTE.DAT.", cases[index].writer, "-012345678900000", std::to_string(index), ".tmp");
+        disk.contents[path] = "half";
+        disk.sinceChanges[path] = cases[index].sinceChange;
+        if (!cases[index].removed) {
+            kept[path] = "half";
+        }
+    }
+    // However old, these are no scratch files.
+    for (const char* name : {".ORTE.DAT.lock", ".ORTE.DAT.7-0123456789ABCDEF.tmp", ".7-0123456789abcdef.tmp",
+                             "ORTE.DAT.7-0123456789abcdef.tmp", ".ORTE.DAT.7-0123456789abcdef.txt"}) {
+        const std::string path = concat("data/", name);
+        disk.contents[path] = kept[path] = "";
+        disk.sinceChanges[path] = day;
+    }
     Files(disk).removeOrphanedScratchFiles("data\\");
-    EXPECT_TRUE(disk.contents.contains(leftOver)) << "its program still runs";
-
-    disk.thisProcess = 3;
-    Files(disk).removeOrphanedScratchFiles("data\\");
-    EXPECT_EQ(disk.contents, others);
+    EXPECT_EQ(disk.contents, kept);
 }
 
 TEST(Printer, HandsTheTextAsUtf8ToTheQueueOfItsPort) {

@@ -109,7 +109,10 @@ TEST_F(RealSystem, NoWriteFollowsALinkThatSomeoneHasPlanted) {
     const std::string nowhere = directory / "nowhere";
     std::filesystem::create_symlink(nowhere, directory / "scratch");
     std::filesystem::create_symlink(nowhere, directory / ".ORTE.DAT.lock");
-    EXPECT_NE(errorOf([&] { system.fileSystem().create(directory / "scratch"); }), std::nullopt);
+    EXPECT_NE(errorOf([&] { system.fileSystem().create(directory / "scratch", nowhere); }), std::nullopt);
+    for (const WriteMode mode : {WriteMode::anew, WriteMode::append}) {
+        EXPECT_NE(errorOf([&] { files.open(directory / "scratch", mode); }), std::nullopt);
+    }
     EXPECT_NE(errorOf([&] { files.lock(directory / "ORTE.DAT"); }), std::nullopt);
     EXPECT_FALSE(std::filesystem::exists(nowhere));
 }

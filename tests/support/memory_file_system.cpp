@@ -80,7 +80,7 @@ std::unique_ptr<OutputFile> MemoryFileSystem::open(const std::string& path, Writ
     return output(path, mode);
 }
 
-std::unique_ptr<OutputFile> MemoryFileSystem::create(const std::string& path) {
+std::unique_ptr<OutputFile> MemoryFileSystem::create(const std::string& path, const std::string& /*model*/) {
     announce(Operation::create, path);
     if (contents.contains(path)) {
         throw RuntimeError(ErrorNumber::accessError, path);
@@ -117,8 +117,15 @@ std::unique_ptr<OutputFile> MemoryFileSystem::output(const std::string& path, Wr
     return std::make_unique<Output>(*this, path);
 }
 
-bool MemoryFileSystem::isRunning(long processId) {
-    return processId == thisProcess || otherProcesses.contains(processId);
+std::chrono::seconds MemoryFileSystem::sinceLastChange(const std::string& path) {
+    const auto age = sinceChanges.find(path);
+    return age == sinceChanges.end() ? std::chrono::seconds(0) : age->second;
+}
+
+bool MemoryFileSystem::isRunning(long processId, std::uint64_t startTime) {
+    const auto other = otherProcesses.find(processId);
+    return processId == self.number ? startTime == self.startTime
+                                    : other != otherProcesses.end() && other->second == startTime;
 }
 
 void MemoryFileSystem::copy(const std::string& from, const std::string& to) {

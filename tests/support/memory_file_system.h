@@ -24,14 +24,20 @@ public:
     /// The most bytes that one write takes, to provoke partial writes.
     std::size_t writeLimit = std::string::npos;
 
-    long thisProcess = 1;
-    std::set<long> otherProcesses;
+    /// The host and namespace are those of every process here.
+    ProcessIdentity self{.host = "here", .pidNamespace = 4026531836, .number = 1, .startTime = 100};
+
+    /// The start times of the other processes that run, by their numbers.
+    std::map<long, std::uint64_t> otherProcesses;
+
+    /// Zero for a file that is not named here.
+    std::map<std::string, std::chrono::seconds> sinceChanges;
 
     FileKind kindOf(const std::string& path) override;
     std::vector<std::string> list(const std::string& directory) override;
     std::string read(const std::string& path) override;
     std::unique_ptr<OutputFile> open(const std::string& path, WriteMode mode) override;
-    std::unique_ptr<OutputFile> create(const std::string& path) override;
+    std::unique_ptr<OutputFile> create(const std::string& path, const std::string& model) override;
 
     /// Makes no file. A second lock of the same file would wait for ever, and throws a logic_error.
     std::unique_ptr<FileLock> lock(const std::string& path) override;
@@ -40,8 +46,9 @@ public:
     void remove(const std::string& path) override;
     void copy(const std::string& from, const std::string& to) override;
 
-    long processId() override { return thisProcess; }
-    bool isRunning(long processId) override;
+    std::chrono::seconds sinceLastChange(const std::string& path) override;
+    ProcessIdentity thisProcess() override { return self; }
+    bool isRunning(long processId, std::uint64_t startTime) override;
 
     /// Counts, so that a run can be repeated.
     std::uint64_t randomNumber() override { return ++lastRandomNumber_; }
