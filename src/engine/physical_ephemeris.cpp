@@ -1,5 +1,8 @@
 #include "engine/physical_ephemeris.h"
 
+#include <array>
+#include <span>
+
 #include "engine/precession.h"
 
 namespace orvantis {
@@ -23,11 +26,20 @@ struct PrimeMeridian {
     double rotationPerDay = 0;  ///< Negative for a body that turns backwards.
 };
 
-/// Amplitudes in degrees of the terms in sin N and cos N by which Neptune's pole and prime meridian swing.
+/// A term by which a pole or a prime meridian swings: `amplitude` degrees times the sine, for the right
+/// ascension and the meridian, or the cosine, for the declination, of `phase` + `perCentury` T degrees.
+struct PeriodicTerm {
+    double amplitude = 0;
+    double phase = 0;
+    double perCentury = 0;
+};
+
+using PeriodicTerms = std::span<const PeriodicTerm>;
+
 struct Swing {
-    double rightAscensionSine = 0;
-    double declinationCosine = 0;
-    double meridianSine = 0;
+    PeriodicTerms rightAscension;
+    PeriodicTerms declination;
+    PeriodicTerms meridian;
 };
 
 struct Globe {
@@ -36,6 +48,40 @@ struct Globe {
     PrimeMeridian primeMeridian;
     Swing swing;
 };
+
+// Mars after Kuchynka et al. (2014), all terms: the long one is the precession of its axis, the short ones
+// its seasons. Neptune's swing follows the precession of its pole about that of the invariable plane of its
+// system.
+// clang-format off
+constexpr auto marsRightAscensionTerms = std::to_array<PeriodicTerm>({
+    {0.000068, 198.991226, 19139.4819985},
+    {0.000238, 226.292679, 38280.8511281},
+    {0.000052, 249.663391, 57420.7251593},
+    {0.000009, 266.183510, 76560.6367950},
+    {0.419057,  79.398797,     0.5042615},
+});
+constexpr auto marsDeclinationTerms = std::to_array<PeriodicTerm>({
+    {0.000051, 122.433576, 19139.9407476},
+    {0.000141,  43.058401, 38280.8753272},
+    {0.000031,  57.663379, 57420.7517205},
+    {0.000005,  79.476401, 76560.6495004},
+    {1.591274, 166.325722,     0.5042615},
+});
+constexpr auto marsMeridianTerms = std::to_array<PeriodicTerm>({
+    {0.000145, 129.071773, 19140.0328244},
+    {0.000157,  36.352167, 38281.0473591},
+    {0.000040,  56.668646, 57420.9295360},
+    {0.000001,  67.364003, 76560.2552215},
+    {0.000001, 104.792680, 95700.4387578},
+    {0.584542,  95.391654,     0.5042615},
+});
+constexpr std::array<PeriodicTerm, 1> neptuneRightAscensionTerms{{{0.70, 357.85, 52.316}}};
+constexpr std::array<PeriodicTerm, 1> neptuneDeclinationTerms{{{-0.51, 357.85, 52.316}}};
+constexpr std::array<PeriodicTerm, 1> neptuneMeridianTerms{{{-0.48, 357.85, 52.316}}};
+// clang-format on
+
+constexpr Swing marsSwing{marsRightAscensionTerms, marsDeclinationTerms, marsMeridianTerms};
+constexpr Swing neptuneSwing{neptuneRightAscensionTerms, neptuneDeclinationTerms, neptuneMeridianTerms};
 
 // In the order of `allBodies`; the Moon and the Earth have no entry. Mars, the pole of Saturn, Uranus,
 // Neptune and Pluto, with Pluto's radius of 1188 km, are from the report of the IAU Working Group on
@@ -46,40 +92,43 @@ struct Globe {
 // clang-format off
 constexpr PerBody<Globe> globes{{{
     {},
-    {959.63, {285.96,     0,       63.96,    0},      { 84.11,     14.1844}},
-    {  3.36, {281.02,    -0.033,   61.45,   -0.005},  {329.71,      6.1385025}},
-    {  8.34, {272.78,     0,       67.21,    0},      {159.91,     -1.4814205}},
+    {959.63, {285.96,      0,          63.96,      0},          { 84.11,     14.1844}},
+    {  3.36, {281.02,     -0.033,      61.45,     -0.005},      {329.71,      6.1385025}},
+    {  8.34, {272.78,      0,          67.21,      0},          {159.91,     -1.4814205}},
     {},
-    {  4.68, {317.68143, -0.1061,  52.8865, -0.0609}, {176.630,   350.89198226}},
-    { 98.44, {268.05,    -0.009,   64.49,    0.003},  { 67.1,     877.9}},
-    { 82.73, { 40.589,   -0.036,   83.537,  -0.004},  {227.2037,  844.3}},
-    { 35.02, {257.311,    0,      -15.175,   0},      {203.81,   -501.1600928}},
-    { 33.5,  {299.36,     0,       43.46,    0},      {249.978,   541.1397757}, {0.70, -0.51, -0.48}},
-    {  1.638,{312.993,    0,        6.163,   0},      {237.305,   -56.3625225}},
+    {  4.68, {317.269202, -0.10927547, 54.432516, -0.05827105}, {176.049863, 350.891982443297}, marsSwing},
+    { 98.44, {268.05,     -0.009,      64.49,      0.003},      { 67.1,     877.9}},
+    { 82.73, { 40.589,    -0.036,      83.537,    -0.004},      {227.2037,  844.3}},
+    { 35.02, {257.311,     0,         -15.175,     0},          {203.81,   -501.1600928}},
+    { 33.5,  {299.36,      0,          43.46,      0},          {249.978,   541.1397757}, neptuneSwing},
+    {  1.638,{312.993,     0,           6.163,     0},          {237.305,   -56.3625225}},
 }}};
 // clang-format on
 
 constexpr PrimeMeridian jupiterSystemII{43.3, 870.27};
 
-/// The argument N of Neptune's swing, in degrees, from the same report.
-double swingArgument(double centuriesJ2000) {
-    return 357.85 + 52.316 * centuriesJ2000;
+/// The sum of the terms, with sines or with cosines.
+double sumOfTerms(PeriodicTerms terms, double centuriesJ2000, double wave(double)) {
+    double sum = 0;
+    for (const PeriodicTerm& term : terms) {
+        sum += term.amplitude * wave(term.phase + term.perCentury * centuriesJ2000);
+    }
+    return sum;
 }
 
 EquatorialPosition poleAtJ2000Equinox(const Globe& globe, double centuriesJ2000) {
     const Pole& pole = globe.pole;
-    const double n = swingArgument(centuriesJ2000);
     return {pole.rightAscension + pole.rightAscensionPerCentury * centuriesJ2000 +
-                globe.swing.rightAscensionSine * sinDeg(n),
+                sumOfTerms(globe.swing.rightAscension, centuriesJ2000, sinDeg),
             pole.declination + pole.declinationPerCentury * centuriesJ2000 +
-                globe.swing.declinationCosine * cosDeg(n),
+                sumOfTerms(globe.swing.declination, centuriesJ2000, cosDeg),
             1};
 }
 
 /// W, the angle of the prime meridian from the node, `days` of dynamical time after J2000.
 double primeMeridianAt(const PrimeMeridian& meridian, const Swing& swing, double days) {
     return meridian.atJ2000 + meridian.rotationPerDay * days +
-           swing.meridianSine * sinDeg(swingArgument(days / daysPerCentury));
+           sumOfTerms(swing.meridian, days / daysPerCentury, sinDeg);
 }
 
 /// Where one point of the sky lies from another, in degrees.

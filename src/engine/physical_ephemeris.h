@@ -30,8 +30,10 @@ using PhysicalEphemerisTable = PerBody<PhysicalEphemeris>;
 
 /// `bodies` is what `computeAllBodies` gives for the same time. The poles follow the IAU's elements, brought
 /// to the date by the precession that moves the stars: from -500 to 4500 within 0.03 degrees of what the
-/// IAU's own precession gives. The central meridians count dynamical time and allow for light time. Axes and
-/// meridians are as good as the body's place.
+/// IAU's own precession gives. The central meridians count dynamical time and allow for light time. Axes, the
+/// Earth's declination and the meridians are as good as the body's place: within 0.02 degrees from 1850 to
+/// 2150; from -500 to 4500 within 0.06 for Mars and Saturn, and for Uranus and Neptune, whose places are off
+/// by a degree or two there, within 4.5 (axis), 1.2 (declination) and 3.5 (meridian).
 PhysicalEphemerisTable computePhysicalEphemeris(const BodyTables& bodies, const TimeScales& time);
 
 }  // namespace orvantis

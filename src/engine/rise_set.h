@@ -47,7 +47,10 @@ struct ObserverDay {
 };
 
 /// For any body but the Earth, for twilight, and for a star at its place of date. Refraction and, for the Sun
-/// and the Moon, the upper limb are allowed for. Within a minute of DE431 in our centuries.
+/// and the Moon, the upper limb are allowed for. The hourly samples find the crossings, which are then
+/// refined on the true altitude to a tenth of a second, so that an event has the same time in every zone.
+/// Against DE431, with its TDT - UT: within a minute in our centuries; at latitudes up to 60 degrees within 2
+/// minutes for the Sun and twilight and 3 for the Moon in every year.
 RiseSetTimes computeRiseSetTimes(Body body, const ObserverDay& day);
 RiseSetTimes computeRiseSetTimes(TwilightKind kind, const ObserverDay& day);
 RiseSetTimes computeRiseSetTimes(const EquatorialPosition& star, const ObserverDay& day);

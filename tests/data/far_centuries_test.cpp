@@ -14,7 +14,7 @@ double seriesAccuracy(Body body, int year) {
     const bool central = year >= 1000 && year <= 3000;
     switch (body) {
         case Body::sun: return central ? 11 : 49;
-        case Body::moon: return central ? 17 * 60 : 1.7 * 3600;
+        case Body::moon: return 6 * 60;
         case Body::mercury: return central ? 24 : 1.4 * 60;
         case Body::venus: return central ? 1.3 * 60 : 6.2 * 60;
         case Body::mars: return central ? 2.4 * 60 : 22 * 60;
@@ -55,14 +55,12 @@ TEST(FarCenturies, PlacesByUniversalTimeKeepWithinTheSeriesAndTheSpreadOfDeltaT)
 }
 
 /// A place that is wrong by an angle moves the rise by four minutes a degree of hour angle, more where the
-/// paths of the stars meet the horizon at a slant.
+/// paths of the stars meet the horizon at a slant; and both times have their seconds cut off.
 double minutesOfTheMoonsError(int year, float latitude) {
-    // Before -500 and after 4499 the short series is off by up to 5.4 degrees at the instants of
-    // positions-ut.csv.
-    const bool measured = year >= -500 && year <= 4499;
-    const double series = measured ? seriesAccuracy(Body::moon, year) : 5.5 * 3600;
+    // The short series holds 6' up to 5400, as in -500 to 4499, and 15' before -500.
+    const double series = year < -500 ? 15 * 60 : seriesAccuracy(Body::moon, year);
     const double motion = 0.55 * publishedSpreadOfDeltaT(year);  // The Moon moves 0.55" a second.
-    return 4 * (series + motion) / 3600 / cosDeg(latitude);
+    return 1 + 4 * (series + motion) / 3600 / cosDeg(latitude);
 }
 
 TEST(FarCenturies, RiseAndSetByUniversalTime) {
@@ -71,7 +69,8 @@ TEST(FarCenturies, RiseAndSetByUniversalTime) {
     for (const RiseSetReference& row : rows) {
         SCOPED_TRACE(concat(row.observer.placeName, ' ', dateString(row.zoneDate), ' ', row.event));
         const double noon = julianDateOfZoneTime(row.zoneDate, 12, row.observer.zoneOffsetHours);
-        const RiseSetTimes times = row.computeWith({shippedTimeScales(noon, row.observer), row.observer});
+        const RiseSetTimes times = onTheReferencesClock(
+            row.computeWith({shippedTimeScales(noon, row.observer), row.observer}), row.zoneDate);
         const int year = row.zoneDate.calendarYear;
         const double minutes =
             row.event == "moon" ? minutesOfTheMoonsError(year, row.observer.observerLatitude) : 2;

@@ -22,7 +22,7 @@ TEST(TableFiles, RiseAndSetAreThoseOfThePrintedDate) {
               "     Objekt: Saturn\r\n\r\n\r\n"
               "                            O B J E K T                   S O N N E\r\n\r\n"
               "        UT-Datum        Aufgang    Untergang          Aufgang    Untergang\r\n\r\n\r\n"
-              "     20.03.+2026         06:31       18:33             06:09       18:19\r\n"
+              "     20.03.+2026         06:31       18:34             06:09       18:19\r\n"
               "\r\n\r\n\r\n\r\n\r\n");
 }
 

@@ -46,6 +46,26 @@ TEST(Ephemeris, AgreesWithDe431) {
     }
 }
 
+// The Moon's short series in every era that the program offers, by dynamical time: its largest error at a
+// thousand random instants of each.
+TEST(Ephemeris, TheMoonHoldsInEveryEra) {
+    const std::map<std::string, double> arcminutes{
+        {"1850..2150", 6}, {"1000..3000", 6}, {"-500..4499", 6}, {"-4712..-501", 15}, {"4500..5399", 6}};
+    std::map<std::string, double> worst;
+    for (const auto& row : readReference("positions-random.csv")) {
+        if (row[1] == "moon") {
+            const double centuries = (std::stod(row[2]) - julianDateOfMjdZero - mjdOfJ2000) / daysPerCentury;
+            const EquatorialPosition place{std::stod(row[3]), std::stod(row[4]), std::stod(row[5])};
+            const double apart = arcsecondsApart(computeBodyPosition(Body::moon, centuries), place) / 60;
+            worst[row[0]] = std::max(worst[row[0]], apart);
+        }
+    }
+    ASSERT_EQ(worst.size(), arcminutes.size());
+    for (const auto& [era, limit] : arcminutes) {
+        EXPECT_LT(worst[era], limit) << era;
+    }
+}
+
 TEST(Ephemeris, TheSeriesGiveTheirCheckValues) {
     const struct {
         Body body;

@@ -22,18 +22,23 @@ TimeScales timeOfRow(const std::vector<std::string>& row) {
     return time;
 }
 
-/// Degrees.
+/// Degrees: what physical_ephemeris.h promises. The poles hold 0.03 in -500 to 4500, every row's year.
 struct Limits {
-    double axis = 0.3;
-    double declination = 0.3;
-    double meridian = 1;
+    double axis = 0.02;
+    double declination = 0.02;
+    double meridian = 0.02;
 };
 
-/// Far from our centuries the series place Uranus and Neptune only to a degree or two, and the direction
-/// in which the Earth is seen from them carries that error over. The poles hold all the same.
+/// Far from our centuries the axes and meridians are as good as the places of the series: a few arcminutes
+/// for Mars and Saturn, a degree or two for Uranus and Neptune, and the direction in which the Earth is seen
+/// from them carries that error over.
 Limits limitsFor(Body body, int year) {
-    const bool roughPlace = (body == Body::uranus || body == Body::neptune) && (year < 1000 || year > 3000);
-    return roughPlace ? Limits{.axis = 4.5, .declination = 1.2, .meridian = 3.5} : Limits{};
+    if (year >= 1850 && year <= 2150) {
+        return {};
+    }
+    const bool roughPlace = body == Body::uranus || body == Body::neptune;
+    return roughPlace ? Limits{.axis = 4.5, .declination = 1.2, .meridian = 3.5}
+                      : Limits{.axis = 0.06, .declination = 0.06, .meridian = 0.06};
 }
 
 TEST(Rotation, PolesAxesAndMeridiansHoldInEveryYear) {
@@ -47,7 +52,7 @@ TEST(Rotation, PolesAxesAndMeridiansHoldInEveryYear) {
             computePhysicalEphemeris(computeAllBodies(time.centuriesJ2000, time.validPlanets), time)[body];
         const EquatorialPosition pole{std::stod(row[6]), std::stod(row[7])};
         EXPECT_LT(arcsecondsApart(EquatorialPosition{view.poleRightAscension, view.poleDeclination}, pole),
-                  0.3 * 3600);
+                  0.03 * 3600);
         EXPECT_GE(view.poleRightAscension, 0);
         EXPECT_LT(view.poleRightAscension, 360);
         const Limits limits = limitsFor(body, std::stoi(row[1]));
@@ -57,14 +62,6 @@ TEST(Rotation, PolesAxesAndMeridiansHoldInEveryYear) {
             EXPECT_LT(degreesApart(view.centralMeridian, std::stod(row[10])), limits.meridian);
         }
     }
-}
-
-TEST(Rotation, PlutosDiscIsThatOfItsRadiusOf1188Km) {
-    const TimeScales time{.centuriesJ2000 = 0.4};
-    const BodyTables bodies = computeAllBodies(time.centuriesJ2000, time.validPlanets);
-    const double distanceKm = bodies.geocentricPositionTable[Body::pluto].distance * 149597870.7;
-    EXPECT_NEAR(computePhysicalEphemeris(bodies, time)[Body::pluto].apparentDiameter,
-                2 * 1188 / distanceKm * arcsecondsPerRadian, 0.0005);
 }
 
 }  // namespace

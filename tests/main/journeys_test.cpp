@@ -22,7 +22,7 @@ TEST_F(Journey, TheMainScreenShowsThePlaceAndTheClocksInstant) {
               " ■──────────────────────────╖ ■─────────────────────────╖ ┌───────────────────╖ \n"
               " │UT-Datum    Mo 15.01.+2024║ │Ekliptik         23:26:10║ │      M O N D      ║ \n"
               " │                          ║ │                         ║ │                   ║ \n"
-              " │Korrektur          ±0 Tage║ │Äquinoktium   01.01.+2000║ │Aufgang       10:27║ \n"
+              " │Korrektur          ±0 Tage║ │Äquinoktium   01.01.+2000║ │Aufgang       10:28║ \n"
               " │                          ║ ╘═════════════════════════╝ │                   ║ \n"
               " │Jul. Datum  +2460325.33333║ ■─────────────────────■───╖ │Untergang     21:52║ \n"
               " ╘══════════════════════════╝ │      Aktive Grafik  │ P ║ ╘═══════════════════╝ \n"

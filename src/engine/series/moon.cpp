@@ -6,16 +6,37 @@ namespace {
 
 constexpr double earthRadiusAu = 6378.14 / 149597870;
 
+/// One of the series' fundamental arguments: its value at J2000 and its rate in turns, and the secular terms
+/// in degrees of the lunar theory that the rate comes from (ELP-2000/82, as Meeus, Astronomical Algorithms,
+/// 2nd ed., ch. 47, gives them). Without them the Moon drifts by degrees a few thousand years from now.
+struct Argument {
+    double turns;
+    double turnsPerCentury;
+    double squared = 0;
+    double cubed = 0;
+    double fourthPower = 0;
+
+    double turnsAt(double t) const {
+        return turns + turnsPerCentury * t + ((fourthPower * t + cubed) * t + squared) * t * t / 360;
+    }
+};
+
+constexpr Argument meanLongitude{0.606433, 1336.855225, -0.0015786, 1 / 538841.0, -1 / 65194000.0};
+constexpr Argument moonMeanAnomaly{0.374897, 1325.552410, 0.0087414, 1 / 69699.0, -1 / 14712000.0};
+constexpr Argument sunMeanAnomaly{0.993133, 99.997361, -0.0001536, 1 / 24490000.0};
+constexpr Argument meanElongation{0.827361, 1236.853086, -0.0018819, 1 / 545868.0, -1 / 113065000.0};
+constexpr Argument argumentOfLatitude{0.259086, 1342.227825, -0.0036539, -1 / 3526000.0, 1 / 863310000.0};
+
 }  // namespace
 
 EclipticPosition computeMoonPosition(double centuriesJ2000) {
     const double t = centuriesJ2000;
-    const double meanLongitudeTurns = 0.606433 + 1336.855225 * t;
-    const double fromNodeTurns = 0.259086 + 1342.227825 * t;
-    const CosSin l = cosSinOfTurns(0.374897 + 1325.552410 * t);  // The Moon's mean anomaly,
-    const CosSin m = cosSinOfTurns(0.993133 + 99.997361 * t);    // the Sun's,
-    const CosSin d = cosSinOfTurns(0.827361 + 1236.853086 * t);  // the mean elongation
-    const CosSin f = cosSinOfTurns(fromNodeTurns);               // and the argument of latitude.
+    const double meanLongitudeTurns = meanLongitude.turnsAt(t);
+    const double fromNodeTurns = argumentOfLatitude.turnsAt(t);
+    const CosSin l = cosSinOfTurns(moonMeanAnomaly.turnsAt(t));
+    const CosSin m = cosSinOfTurns(sunMeanAnomaly.turnsAt(t));
+    const CosSin d = cosSinOfTurns(meanElongation.turnsAt(t));
+    const CosSin f = cosSinOfTurns(fromNodeTurns);
     const CosSin l2 = l + l;
     const CosSin d2 = d + d;
     const CosSin f2 = f + f;

@@ -6,9 +6,9 @@
 
 namespace orvantis {
 
-/// Geocentric. The rough Sun has only the equation of the centre and is good to about 1'; its distance is 1.
+/// Geocentric.
 EclipticPosition computeSunPosition(double centuriesJ2000);
-EclipticPosition computeLowPrecisionSun(double centuriesJ2000);
+/// Geocentric, with the largest terms only: within 6' of DE431 from -500 to 5400, 15' before.
 EclipticPosition computeMoonPosition(double centuriesJ2000);
 
 /// Heliocentric, for any year of the calendar.

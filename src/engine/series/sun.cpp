@@ -108,12 +108,4 @@ EclipticPosition computeSunPosition(double centuriesJ2000) {
                             .radiusUnit = 1e-6});
 }
 
-EclipticPosition computeLowPrecisionSun(double centuriesJ2000) {
-    const double anomalyTurns = 0.993133 + 99.997361 * centuriesJ2000;
-    const CosSin m = cosSinOfTurns(anomalyTurns);
-    const double seconds = 6191.2 * centuriesJ2000 + 6893 * m.sin + 72 * (m + m).sin;
-    return {.longitude = 360 * fracPositive(0.7859453 + anomalyTurns + seconds / arcsecondsPerTurn),
-            .distance = 1};
-}
-
 }  // namespace orvantis
