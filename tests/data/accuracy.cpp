@@ -75,7 +75,7 @@ DeltaTRows measureDeltaT() {
 
 using Row = std::pair<std::string, PerEra<std::string>>;
 
-std::vector<Row> tableRows(const LargestErrors& errors, const DeltaTRows& deltaT, bool german) {
+std::vector<Row> tableRows(const ErrorBounds& errors, const DeltaTRows& deltaT, bool german) {
     std::vector<Row> rows;
     for (const Body body : bodies) {
         PerEra<std::string> cells;
@@ -242,7 +242,7 @@ void printCostOfAStep() {
 int main() {
     using namespace orvantis;
     const DeltaTRows deltaT = measureDeltaT();
-    const LargestErrors errors = measureLargestErrors();
+    const ErrorBounds errors = measureErrorBounds();
     printReadmeTable(tableRows(errors, deltaT, false));
     printManualTable(tableRows(errors, deltaT, true));
     printDeltaTDetails(deltaT);

@@ -3,8 +3,10 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 #include "engine/ephemeris.h"
 #include "engine/time_scales.h"
@@ -43,8 +45,39 @@ bool offersThroughout(Body body, const AccuracyEra& era) {
     return within(era.first) && within(era.last);
 }
 
-LargestErrors measureLargestErrors() {
-    LargestErrors largest{};
+namespace {
+
+struct Sample {
+    double error;
+    double distance;
+};
+
+/// Within a year the Earth takes a planet beyond its orbit no nearer than by the orbit's width; the other
+/// bodies come as near as they ever do within a few years, anywhere in an era.
+double leastDistanceNear(Body body, const Sample& sample, double leastOfTheEra) {
+    constexpr double widthOfTheEarthsOrbit = 2 * 1.0167;
+    const bool outer = bodyIndex(body) > bodyIndex(Body::mars);
+    return outer ? std::max(leastOfTheEra, sample.distance - widthOfTheEarthsOrbit) : leastOfTheEra;
+}
+
+double boundOf(Body body, const std::vector<Sample>& samples) {
+    constexpr double room = 1.5;
+    double leastOfTheEra = std::numeric_limits<double>::infinity();
+    for (const Sample& sample : samples) {
+        leastOfTheEra = std::min(leastOfTheEra, sample.distance);
+    }
+    double bound = 0;
+    for (const Sample& sample : samples) {
+        const double nearest = leastDistanceNear(body, sample, leastOfTheEra);
+        bound = std::max(bound, sample.error * sample.distance / nearest);
+    }
+    return room * bound;
+}
+
+}  // namespace
+
+ErrorBounds measureErrorBounds() {
+    PerBody<PerEra<std::vector<Sample>>> samples{};
     for (const auto& row : readReference("positions-random.csv")) {
         const std::size_t era = eraOf(row[0]);
         const Body body = referenceBody(row[1]);
@@ -54,10 +87,17 @@ LargestErrors measureLargestErrors() {
         const double centuries = (std::stod(row[2]) - julianDateOfJ2000) / daysPerCentury;
         const double error = arcsecondsApart(computeBodyPosition(body, centuries),
                                              EquatorialPosition{std::stod(row[3]), std::stod(row[4]), 1});
-        std::optional<double>& cell = largest[body][era];
-        cell = std::max(cell.value_or(0), error);
+        samples[body][era].push_back({error, std::stod(row[5])});
     }
-    return largest;
+    ErrorBounds bounds{};
+    for (const Body body : allBodies) {
+        for (std::size_t e = 0; e < accuracyEras.size(); ++e) {
+            if (!samples[body][e].empty()) {
+                bounds[body][e] = boundOf(body, samples[body][e]);
+            }
+        }
+    }
+    return bounds;
 }
 
 std::string angleText(double arcseconds) {

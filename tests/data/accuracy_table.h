@@ -36,10 +36,14 @@ inline constexpr PerBody<std::string_view> englishBodyNames{
 /// Whether the program computes the body in all of the era's years.
 bool offersThroughout(Body body, const AccuracyEra& era);
 
-/// The largest angle in arcseconds between the body's place, as the program computes it at the dynamical time
-/// of each row of positions-random.csv, and the row's; none where the program does not offer the body.
-using LargestErrors = PerBody<PerEra<std::optional<double>>>;
-LargestErrors measureLargestErrors();
+/// What the tables give for the body in each era, in arcseconds: a bound that other instants, too, stay
+/// within; none where the program does not offer the body. At the dynamical time of each row of
+/// positions-random.csv it takes the angle between the program's place and the row's. A few rare instants
+/// make the largest of these (a planet that comes near, the worst phase of the Moon's missing terms), so it
+/// takes the largest error in length, angle times distance, as seen from the least distance of the era's rows,
+/// where that is more, and half again: another 1000 instants per era find no more.
+using ErrorBounds = PerBody<PerEra<std::optional<double>>>;
+ErrorBounds measureErrorBounds();
 
 /// An angle as the tables give it, to two figures and rounded up, so that it is never less than what it
 /// stands for: 6.9", 39", 1.6', 26', 1.1°, 12°.

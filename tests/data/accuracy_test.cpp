@@ -67,7 +67,7 @@ DocumentedTable manualTable() {
     return table;
 }
 
-void expectNoLessThanFound(const DocumentedTable& table, const LargestErrors& found) {
+void expectNoLessThanFound(const DocumentedTable& table, const ErrorBounds& found) {
     for (const Body body : allBodies) {
         SCOPED_TRACE(bodyName(body));
         if (body == Body::earth) {
@@ -93,7 +93,7 @@ void expectNoLessThanFound(const DocumentedTable& table, const LargestErrors& fo
 }
 
 TEST(Accuracy, TheDocumentsGiveNoLessThanTheErrorsFoundAtTheRandomInstants) {
-    const LargestErrors found = measureLargestErrors();
+    const ErrorBounds found = measureErrorBounds();
     {
         SCOPED_TRACE("README.md");
         expectNoLessThanFound(readmeTable(), found);
