@@ -22,8 +22,10 @@ std::unique_ptr<Host> openHost() {
 ProgramEnd runWithScreen(const std::function<ProgramEnd(Machine&)>& program, System& system) {
     const std::unique_ptr<Host> host = openHost();
     if (!host) {
-        return {.exitStatus = EXIT_FAILURE,
-                .diagnostic = toUtf8("ORVANTIS benötigt eine grafische Oberfläche oder ein Terminal."_cp)};
+        return {
+            .exitStatus = EXIT_FAILURE,
+            .diagnostic = toUtf8(
+                "ORVANTIS benötigt eine grafische Oberfläche oder ein Terminal, dessen Art TERM nennt."_cp)};
     }
     Machine machine(*host, system);
     try {

@@ -182,7 +182,7 @@ SaysSoIfThereIsNeitherDisplayNorTerminal() {
     if "$probe" log </dev/null >output 2>errors; then
         fail "status 0"
     fi
-    [[ ! -s output && $(<errors) == "ORVANTIS benötigt eine grafische Oberfläche oder ein Terminal." ]] ||
+    [[ ! -s output && $(<errors) == "ORVANTIS benötigt eine grafische Oberfläche oder ein Terminal, dessen Art TERM nennt." ]] ||
         fail "$(<errors)"
 }
 
