@@ -18,6 +18,9 @@ public:
     std::map<std::string, std::string> contents;
     std::set<std::string> directories{"."};
 
+    /// Links by path, to the path that they lead to. Only listing and the kinds see them.
+    std::map<std::string, std::string> links;
+
     /// Called before each operation, which fails if this throws.
     std::function<void(Operation, const std::string& path)> beforeOperation;
 
@@ -28,6 +31,7 @@ public:
     std::set<long> otherProcesses;
 
     FileKind kindOf(const std::string& path) override;
+    FileKind entryKindOf(const std::string& path) override;
     std::vector<std::string> list(const std::string& directory) override;
     std::string read(const std::string& path) override;
     std::unique_ptr<OutputFile> open(const std::string& path, WriteMode mode) override;
