@@ -22,10 +22,9 @@ std::unique_ptr<Host> openHost() {
 ProgramEnd runWithScreen(const std::function<ProgramEnd(Machine&)>& program, System& system) {
     const std::unique_ptr<Host> host = openHost();
     if (!host) {
-        return {
-            .exitStatus = EXIT_FAILURE,
-            .diagnostic = toUtf8(
-                "ORVANTIS benötigt eine grafische Oberfläche oder ein Terminal, dessen Art TERM nennt."_cp)};
+        return {.exitStatus = EXIT_FAILURE,
+                .diagnostic = toUtf8(
+                    "ORVANTIS benötigt eine grafische Oberfläche oder ein Terminal, das TERM nennt."_cp)};
     }
     Machine machine(*host, system);
     try {
