@@ -108,6 +108,7 @@ void MemoryFileSystem::rename(const std::string& from, const std::string& to) {
     announce(Operation::rename, to);
     std::string bytes = std::move(existing(from));
     contents.erase(from);
+    links.erase(to);
     contents[to] = std::move(bytes);
 }
 

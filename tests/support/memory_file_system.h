@@ -18,7 +18,8 @@ public:
     std::map<std::string, std::string> contents;
     std::set<std::string> directories{"."};
 
-    /// Links by path, to the path that they lead to. Only listing and the kinds see them.
+    /// Links by path, to the path that they lead to. Only listing and the kinds see them, and a rename over
+    /// one replaces it.
     std::map<std::string, std::string> links;
 
     /// Called before each operation, which fails if this throws.
