@@ -44,7 +44,7 @@ is_present() {
     fi
 }
 
-# install_missing <entry>...
+# install_missing <entry>... keeps the installer's words in build/install.log, and shows them if it fails.
 install_missing() {
     local entry missing=() as_root=()
     for entry; do
@@ -58,22 +58,41 @@ install_missing() {
         return 1
     fi
     echo "Installing: ${missing[*]}"
+    mkdir -p "$root/build"
+    local log=$root/build/install.log
+    # Another installation that runs meanwhile is waited for, not failed on.
+    local apt=(apt-get -qq -o DPkg::Lock::Timeout=600)
     # One unreachable repository fails the update, though the packages may all come from the others.
-    "${as_root[@]}" apt-get update -qq || true
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
-        apt-get install -qq --no-install-recommends "${missing[@]}"
+    "${as_root[@]}" "${apt[@]}" update &>"$log" || true
+    if ! "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+        "${apt[@]}" install --no-install-recommends "${missing[@]}" &>>"$log"; then
+        tail -n 20 "$log" >&2
+        echo "The installation has failed; all that the installer said is in $log" >&2
+        return 1
+    fi
 }
 
-# build <preset> says nothing if there is nothing to do.
+# build <preset> says nothing if there is nothing to do, and one line for a build that goes well. Two builds
+# in one folder at once would delete each other's libraries and tools, so the second waits for the first.
 build() (
     cd "$root"
+    mkdir -p build
+    exec {lock}>"build/$1.lock"
+    if ! flock --nonblock "$lock"; then
+        echo "Waiting for another build ($1) to end..."
+        flock "$lock"
+    fi
     # A build folder is of no use if it is unfinished, or if the project has moved since.
     if [[ ! -f build/$1/build.ninja ]] ||
         ! grep -qsxF "CMAKE_HOME_DIRECTORY:INTERNAL=$root" "build/$1/CMakeCache.txt"; then
         echo "Preparing the first build ($1)..."
         cmake --preset "$1" --fresh --log-level=WARNING >/dev/null
     fi
-    cmake --build --preset "$1" | sed -u -e '/Re-checking globbed/d' -e '/no work to do/d'
+    # Ninja's progress lines become one; a warning or an error is shown whole.
+    cmake --build --preset "$1" | awk -v preset="$1" '
+        /^\[[0-9]+\/[0-9]+\] / { if (!started++) { print "Building (" preset ")..."; fflush() } next }
+        /Re-checking globbed|no work to do|^-- / { next }
+        { print; fflush() }'
 )
 
 # build_and_test <preset> [<option of ctest>...]

@@ -51,6 +51,27 @@ bool fitsOptionsFile(const std::string& name) {
     return toUtf8(toCodePage(name)) == name && name.find_first_of("\"\r\n") == std::string::npos;
 }
 
+/// A path that the user can type: whole, or from "~" where the whole would not fit in the room.
+std::string pathToType(const System& system, std::string path, int room) {
+    const std::string home = system.environment("HOME");
+    if (lengthOf(toCodePage(path)) > room && !home.empty() && path.starts_with(home + '/')) {
+        path.replace(0, home.size(), "~");
+    }
+    return toCodePage(path);
+}
+
+/// Names where the editor is chosen: VISUAL, unless the user has named one in the file, and the file.
+std::string editorNotFound(const Machine& machine, std::string_view editorPath) {
+    constexpr std::string_view lineStart = " ";
+    constexpr std::string_view lineEnd = " ändern ! "_cp;
+    const std::string setting =
+        pathToType(machine.system, machine.files.hostPath(dataPath(machine.system, editorHandoffFile)),
+                   maxNoticeLength - lengthOf(lineStart) - lengthOf(lineEnd));
+    const bool hostEditor = upperCaseAscii(editorPath) == defaultEditorPath;
+    return concat(" Editor nicht gefunden; bitte ", hostEditor ? "VISUAL oder " : "", "|", lineStart, setting,
+                  lineEnd);
+}
+
 }  // namespace
 
 std::optional<std::string> chooseFileToEditOrStart(Desktop& desktop, FilePurpose purpose) {
@@ -79,8 +100,7 @@ std::optional<EditorHandoffFile> prepareEditorHandoff(Desktop& desktop, std::str
     const Machine& machine = desktop.machine;
     const std::string editorPath = loadEditorHandoff(machine).editorPath;
     if (!findEditor(machine, editorPath)) {
-        const std::string setting = toCodePage(dataPath(machine.system, editorHandoffFile));
-        showMessageWindow(desktop, concat(" Editor nicht gefunden; bitte ", setting, " ändern ! "_cp));
+        showMessageWindow(desktop, editorNotFound(machine, editorPath));
         return std::nullopt;
     }
     return EditorHandoffFile{.editorPath = editorPath, .filePath = dataPath(machine.system, fileName)};

@@ -143,16 +143,14 @@ private:
     static constexpr std::chrono::seconds noticeDelay{3};
     static constexpr std::chrono::milliseconds lookInterval{20};
 
-    /// Reads the user's input until it is time to look at the job again.
+    /// Watches for Esc until it is time to look at the job again. What else the user types meanwhile is kept
+    /// for the screen that follows the table.
     bool userGivesUp() {
-        const TimePoint nextLook = machine_.host.now() + lookInterval;
-        while (const std::optional<InputEvent> event = machine_.input.waitUntil(nextLook)) {
-            if (event->isEscape()) {
-                machine_.input.waitForRelease(MouseButton::right);
-                return true;
-            }
+        if (!machine_.input.takeEscapeUntil(machine_.host.now() + lookInterval)) {
+            return false;
         }
-        return false;
+        machine_.input.waitForRelease(MouseButton::right);
+        return true;
     }
 
     Machine& machine_;

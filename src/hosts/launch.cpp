@@ -23,7 +23,8 @@ ProgramEnd runWithScreen(const std::function<ProgramEnd(Machine&)>& program, Sys
     const std::unique_ptr<Host> host = openHost();
     if (!host) {
         return {.exitStatus = EXIT_FAILURE,
-                .diagnostic = toUtf8("ORVANTIS benötigt eine grafische Oberfläche oder ein Terminal."_cp)};
+                .diagnostic = toUtf8(
+                    "ORVANTIS benötigt eine grafische Oberfläche oder ein Terminal, das TERM nennt."_cp)};
     }
     Machine machine(*host, system);
     try {

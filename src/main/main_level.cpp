@@ -27,7 +27,10 @@ MenuCommand waitForCommand(Input& input, MenuBar& menuBar) {
     while (true) {
         const MenuInput read = menuBar.readKeyWithMenus();
         if (const auto* choice = std::get_if<MenuChoice>(&read)) {
-            return commandOf(*choice);
+            if (const std::optional<MenuCommand> command = commandOf(*choice)) {
+                return *command;
+            }
+            continue;
         }
         const auto& event = std::get<InputEvent>(read);
         if (event.kind == InputEvent::Kind::press) {

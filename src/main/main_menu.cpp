@@ -1,6 +1,7 @@
 #include "main/main_menu.h"
 
 #include <array>
+#include <optional>
 #include <span>
 
 #include "text/code_page.h"
@@ -9,7 +10,7 @@ namespace orvantis {
 namespace {
 
 struct Entry {
-    MenuCommand command{};
+    std::optional<MenuCommand> command;  ///< None for a separator.
     std::string_view text;
     char hotKey = 0;
     StatusHelp help;
@@ -212,7 +213,7 @@ std::vector<Menu> defineMainMenu(ScreenMode screenMode, bool mousePresent) {
     return menus;
 }
 
-MenuCommand commandOf(MenuChoice choice) {
+std::optional<MenuCommand> commandOf(MenuChoice choice) {
     return menuDefinitions.at(choice.id / itemsPerMenu).entries[choice.id % itemsPerMenu].command;
 }
 

@@ -1,6 +1,7 @@
 // The seven menus, with the shortcut, the line of help and the help topic of each entry.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "main/menu_command.h"
@@ -12,8 +13,9 @@ namespace orvantis {
 /// What the machine cannot serve is disabled.
 std::vector<Menu> defineMainMenu(ScreenMode screenMode, bool mousePresent);
 
-/// The command of the entry that the bar of `defineMainMenu` reports as chosen.
-MenuCommand commandOf(MenuChoice choice);
+/// The command of the entry that the bar of `defineMainMenu` reports as chosen; none for a separator, which
+/// the bar does not report.
+std::optional<MenuCommand> commandOf(MenuChoice choice);
 
 /// The entry's description, or a note on the graphics adapter that it would need.
 StatusHelp statusHelpOf(MenuCommand command, ScreenMode screenMode);

@@ -32,7 +32,7 @@ public:
 
 enum class WriteMode { anew, append };
 
-enum class FileKind { missing, file, directory };
+enum class FileKind { missing, file, directory, link };
 
 /// Tells a process from every other that may share a directory, over a network or from a container, and
 /// from those that have its number later.
@@ -47,7 +47,11 @@ class FileSystem {
 public:
     virtual ~FileSystem() = default;
 
+    /// What the path leads to, never `link`: a link is followed, and one that leads nowhere is `missing`.
     virtual FileKind kindOf(const std::string& path) = 0;
+
+    /// What stands at the path itself: a link is `link`, wherever it leads.
+    virtual FileKind entryKindOf(const std::string& path) = 0;
 
     /// The names in a directory, in any order; none if it cannot be listed.
     virtual std::vector<std::string> list(const std::string& directory) = 0;

@@ -130,6 +130,10 @@ bool Files::isTaken(std::string_view path) const {
     return std::ranges::find(names, host.substr(nameStart)) != names.end();
 }
 
+bool Files::isLink(std::string_view path) const {
+    return fileSystem_.entryKindOf(hostPath(path)) == FileKind::link;
+}
+
 std::vector<std::string> Files::find(std::string_view mask) const {
     const std::size_t nameStart = mask.find_last_of("\\/") + 1;
     const std::string directory = hostPath(mask.substr(0, nameStart));

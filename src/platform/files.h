@@ -23,6 +23,9 @@ public:
     /// Whether anything at all stands at the path: a file, a directory, or a link, even a dangling one.
     bool isTaken(std::string_view path) const;
 
+    /// Whether a link stands at the path, wherever it leads.
+    bool isLink(std::string_view path) const;
+
     /// The bare names of the files that match a path whose last part may hold "*" and "?", sorted.
     /// Hidden files, whose names begin with a dot, are left out.
     std::vector<std::string> find(std::string_view mask) const;

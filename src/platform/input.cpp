@@ -46,6 +46,21 @@ bool Input::takeEscape() {
     return false;
 }
 
+bool Input::takeEscapeUntil(TimePoint deadline) {
+    std::size_t index = 0;
+    while (true) {
+        for (; index < queue_.size(); ++index) {
+            if (queue_[index].isEscape()) {
+                take(index);
+                return true;
+            }
+        }
+        if (host_.now() >= deadline || !receive(deadline)) {
+            return false;
+        }
+    }
+}
+
 template <typename Condition>
 void Input::takeAllButKeysWhile(Condition condition) {
     std::size_t index = 0;

@@ -28,6 +28,10 @@ public:
     /// Passes over what has arrived, up to the first Esc or right click; returns whether there was one.
     bool takeEscape();
 
+    /// Waits until the deadline for an Esc or a right click and takes it; returns whether one came. All else
+    /// that arrives meanwhile stays in the queue, in its order, for whatever reads input next.
+    bool takeEscapeUntil(TimePoint deadline);
+
     /// These return at once if the button or key is up. Keys typed meanwhile stay in the queue.
     void waitForRelease(MouseButton button);
     void waitForAltRelease();

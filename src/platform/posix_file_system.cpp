@@ -196,6 +196,14 @@ FileKind PosixFileSystem::kindOf(const std::string& path) {
     return S_ISDIR(status.st_mode) ? FileKind::directory : FileKind::file;
 }
 
+FileKind PosixFileSystem::entryKindOf(const std::string& path) {
+    struct stat status {};
+    if (lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode)) {
+        return FileKind::link;
+    }
+    return kindOf(path);
+}
+
 std::vector<std::string> PosixFileSystem::list(const std::string& directory) {
     std::vector<std::string> names;
     std::error_code error;

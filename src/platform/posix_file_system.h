@@ -8,6 +8,7 @@ namespace orvantis {
 class PosixFileSystem : public FileSystem {
 public:
     FileKind kindOf(const std::string& path) override;
+    FileKind entryKindOf(const std::string& path) override;
     std::vector<std::string> list(const std::string& directory) override;
 
     /// Refuses pipes and devices, which might never end.

@@ -26,10 +26,6 @@ constexpr std::array<StandardFile, 6> standardFiles{{{optionsFile},
                                                      {"DEMO_?.PRG"},
                                                      {deepSkyCatalogueFile, deepSkyOfDateFile}}};
 
-bool isThere(const Files& files, const std::string& path) {
-    return files.exists(path) || fs::is_symlink(fs::symlink_status(path));
-}
-
 /// A copy that is byte for byte what an earlier package shipped has never been changed by its user, so the
 /// starter may bring it up to date. That TDT_UT.DIF held only the years -720 to 2050.
 struct EarlierEdition {
@@ -48,14 +44,15 @@ std::uint64_t fingerprintOf(std::string_view bytes) {
     return hash;
 }
 
+/// A link is the user's own doing, wherever it leads.
 bool isEarlierEdition(const Files& files, std::string_view name, const std::string& path) {
-    std::error_code error;
-    if (fs::symlink_status(path, error).type() != fs::file_type::regular) {
+    if (files.isLink(path) || !files.exists(path)) {
         return false;
     }
     for (const EarlierEdition& edition : earlierEditions) {
-        if (edition.name == name && fs::file_size(path, error) == edition.size && !error) {
-            return fingerprintOf(files.read(path)) == edition.fingerprint;
+        if (edition.name == name) {
+            const std::string bytes = files.read(path);
+            return bytes.size() == edition.size && fingerprintOf(bytes) == edition.fingerprint;
         }
     }
     return false;
@@ -68,7 +65,7 @@ void copyMissingStandardFiles(Files& files, const std::string& dataDirectory) {
         for (const std::string& name : files.find(mask)) {
             const std::string target =
                 files.hostPath((fs::path(dataDirectory) / (copyName.empty() ? name : copyName)).string());
-            if (!isThere(files, target) || isEarlierEdition(files, name, target)) {
+            if (!files.isTaken(target) || isEarlierEdition(files, name, target)) {
                 files.replace(target, files.read(name));
             }
         }

@@ -9,8 +9,7 @@
 namespace orvantis {
 namespace {
 
-// A longer line would push the frame off the screen, and a narrower box has no room for its button.
-constexpr int maxNoticeLength = 74;
+// A narrower box has no room for its button.
 constexpr int minNoticeLength = 24;
 
 /// The ends of a notice say what happened and to which file; a long directory in between matters least.
@@ -39,10 +38,20 @@ std::string_view textOf(WaitReason reason) {
 void showMessageWindow(Desktop& desktop, std::string_view text) {
     desktop.machine.beep();
     const GreyedHelpMark greyed(desktop);
-    const std::string line = shortenedInTheMiddle(text);
-    const int left = (windowLimits.width() - std::max(lengthOf(line), minNoticeLength)) / 2;
-    runMessageBox(
-        desktop, {.text = line, .interior = {5, left, 7, textColumns - left}, .buttons = {closeWindowLabel}});
+    std::string lines;
+    int width = minNoticeLength;
+    int height = 0;
+    for (const std::string_view line : split(text, '|')) {
+        const std::string shown = shortenedInTheMiddle(line);
+        lines += concat(height++ == 0 ? "" : "|", shown);
+        width = std::max(width, lengthOf(shown));
+    }
+    // Below the lines, a separator and the button.
+    const int top = 5;
+    const int left = (windowLimits.width() - width) / 2;
+    runMessageBox(desktop, {.text = lines,
+                            .interior = {top, left, top + height + 1, textColumns - left},
+                            .buttons = {closeWindowLabel}});
 }
 
 bool requireFile(Desktop& desktop, std::string_view name) {

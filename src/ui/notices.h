@@ -7,7 +7,11 @@
 
 namespace orvantis {
 
-/// Beeps and shows one line until it is dismissed. A line too long for the screen loses its middle.
+/// The longest line of a notice that the screen shows whole.
+inline constexpr int maxNoticeLength = 74;
+
+/// Beeps and shows the lines, which "|" separates, until they are dismissed. A line too long for the screen
+/// loses its middle.
 void showMessageWindow(Desktop& desktop, std::string_view text);
 
 /// Returns whether a file of the current directory exists, and tells the user if it does not.

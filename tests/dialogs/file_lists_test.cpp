@@ -1,6 +1,7 @@
 #include "dialogs/file_lists.h"
 
 #include "dialog_test.h"
+#include "text/strings.h"
 
 namespace orvantis {
 namespace {
@@ -75,12 +76,14 @@ TEST_F(FileLists, HoldFiveHundredFilesAndNoMore) {
 TEST_F(FileLists, TheHandoffNeedsAnEditorThatIsThere) {
     std::optional<EditorHandoffFile> handoff;
     pc.start([&] { handoff = prepareEditorHandoff(desktop, "A, B.PRG"); });
-    expectNotice("Editor nicht gefunden; bitte rom\\ORVANT_2.CFG ändern !");
+    EXPECT_TRUE(pc.shows("│  Editor nicht gefunden; bitte VISUAL oder   │"));
+    expectNotice("│          rom/ORVANT_2.CFG ändern !          │");
     EXPECT_FALSE(handoff);
     for (const char* withoutPath : {"", " \r\n"}) {
         disk["rom/ORVANT_2.CFG"] = withoutPath;
         pc.start([&] { handoff = prepareEditorHandoff(desktop, "A.PRG"); });
-        expectNotice("Editor nicht gefunden; bitte rom\\ORVANT_2.CFG ändern !");
+        EXPECT_FALSE(pc.shows("VISUAL"));
+        expectNotice("rom/ORVANT_2.CFG ändern !");
         EXPECT_FALSE(handoff);
     }
 
@@ -88,6 +91,22 @@ TEST_F(FileLists, TheHandoffNeedsAnEditorThatIsThere) {
     pc.system.programs["vi"] = nullptr;
     EXPECT_EQ(encodeEditorHandoff(prepareEditorHandoff(desktop, "A, B.PRG").value()),
               "vi\r\nrom\\A, B.PRG\r\n");
+}
+
+// The user is to find and change the file, so its path is the host's, with "~" only where it would not fit.
+TEST_F(FileLists, NameTheEditorsFileByAPathThatCanBeTyped) {
+    const std::string shortHome = "/home/anna";
+    const std::string longHome = "/home/" + repeated('a', 30);
+    const std::vector<std::pair<std::string, std::string>> shownPaths{
+        {shortHome, "/home/anna/.local/share/orvantis/ORVANT_2.CFG"},
+        {longHome, "~/.local/share/orvantis/ORVANT_2.CFG"}};
+    for (const auto& [home, shown] : shownPaths) {
+        pc.system.variables["HOME"] = home;
+        pc.system.variables["ORV_ROM"] = home + "/.local/share/orvantis";
+        pc.system.disk.directories.insert(home + "/.local/share/orvantis");
+        pc.start([&] { prepareEditorHandoff(desktop, "A.PRG"); });
+        expectNotice(" " + shown + " ändern ! ");
+    }
 }
 
 TEST_F(FileLists, OfferOnlyPalettesWhoseNamesTheOptionsCanKeep) {

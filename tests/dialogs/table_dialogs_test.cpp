@@ -293,5 +293,31 @@ TEST_F(Tables, APrinterThatKeepsTheTableWaitsUntilTheUserGivesItUpOrEndsTheProgr
     EXPECT_EQ(printed, 1);
 }
 
+TEST_F(Tables, WhatIsTypedWhileThePrinterEndsIsKeptForTheNextScreen) {
+    pc.system.programs["lp"] = [](const ChildProcess& /*job*/) { return true; };
+    pc.system.runningTimes["lp"] = std::chrono::seconds(10);
+    std::vector<InputEvent> next;
+    pc.start([&] {
+        makeEphemerisTable(desktop, session);
+        while (next.size() < 3) {
+            next.push_back(pc.machine.input.waitForKeyOrPress());
+        }
+    });
+    pc.pressAlt('d');
+    pc.pressAlt('1');
+    compute("1", "3");
+    pc.runFor(std::chrono::seconds(1));
+    ASSERT_TRUE(pc.shows("Warten auf den Druckauftrag"));
+    pc.press(Key::f4);
+    pc.click({10, 10});
+    pc.type("a");
+    pc.runFor(std::chrono::seconds(5));
+    EXPECT_FALSE(pc.running());
+    ASSERT_EQ(next.size(), 3U);
+    EXPECT_EQ(next[0].key, Key::f4);
+    EXPECT_TRUE(next[1].isPress(MouseButton::left));
+    EXPECT_EQ(next[2].key, keyOf('a'));
+}
+
 }  // namespace
 }  // namespace orvantis

@@ -178,12 +178,20 @@ LendsTheTerminalToAChildAndSurvivesItsCtrlC() {
     eventually log_ends_with "key 97"
 }
 
+no_screen="ORVANTIS benötigt eine grafische Oberfläche oder ein Terminal, das TERM nennt."
+
 SaysSoIfThereIsNeitherDisplayNorTerminal() {
     if "$probe" log </dev/null >output 2>errors; then
         fail "status 0"
     fi
-    [[ ! -s output && $(<errors) == "ORVANTIS benötigt eine grafische Oberfläche oder ein Terminal." ]] ||
-        fail "$(<errors)"
+    [[ ! -s output && $(<errors) == "$no_screen" ]] || fail "$(<errors)"
+}
+
+SaysSoInATerminalThatTermDoesNotDescribe() {
+    script session "TERM=dumb $(printf %q "$probe") log 2>errors; echo status \$?; read -r"
+    start_terminal 25 ./session
+    eventually shows "status 1"
+    [[ $(<errors) == "$no_screen" ]] || fail "$(<errors)"
 }
 
 "$2"

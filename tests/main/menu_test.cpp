@@ -1,3 +1,5 @@
+#include <set>
+
 #include "main/main_menu.h"
 #include "package/help_files.h"
 #include "text/german.h"
@@ -111,6 +113,23 @@ TEST_F(MainMenu, EachEntrysHelpTopicIsHeadedWithItsName) {
             }
         }
     }
+}
+
+TEST_F(MainMenu, EachCommandHasOneEntryAndASeparatorNone) {
+    std::set<MenuCommand> commands;
+    std::size_t entries = 0;
+    for (const Menu& menu : defineMainMenu(ScreenMode::vga, true)) {
+        for (const MenuItem& item : menu.items) {
+            const std::optional<MenuCommand> command = commandOf({item.id});
+            EXPECT_EQ(command.has_value(), !item.isSeparator()) << item.text;
+            if (command) {
+                commands.insert(*command);
+                ++entries;
+            }
+        }
+    }
+    EXPECT_EQ(commands.size(), entries);
+    EXPECT_EQ(entries, static_cast<std::size_t>(MenuCommand::aboutColours) + 1);
 }
 
 }  // namespace

@@ -57,11 +57,14 @@ InATerminalATableIsPrintedWrittenAndEdited() {
     start_terminal 25 ./session
     eventually shows "BERLIN"
 
-    # A table in the making passes over every key but Esc, so nothing is typed ahead of its output.
+    # A table in the making passes over every key but Esc, so nothing is typed ahead of its output. The main
+    # screen's last row is back once the table has gone to lp or to its file and the dialog has closed.
     terminal send-keys M-t u Enter 1 Tab 3 M-1 Enter
     eventually grep -qs "Objekt: Mond" printed
+    eventually shows "F2=Editor"
     terminal send-keys M-t e 1 Tab 3 Enter
     eventually grep -qs "Mond, geozentrisch" "$ORV_ROM/MOND.EPH"
+    eventually shows "F2=Editor"
     chmod 600 "$ORV_ROM/MOND.EPH"
     terminal send-keys F2
     eventually ends_with_added_line MOND.EPH

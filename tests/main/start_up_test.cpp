@@ -149,6 +149,16 @@ TEST_F(StartUp, EveryStartBringsTheDeepSkyObjectsBackToTheStarsEquinox) {
     EXPECT_TRUE(pc.shows("Beteigeuze"));
 }
 
+// A link is the user's, even one that leads nowhere: it stays as it is, and what it leads to too.
+TEST_F(StartUp, ALinkInTheDataDirectoryKeepsAStandardFileFromComing) {
+    pc.system.disk.directories.insert("my sky");
+    pc.system.disk.links["my sky/INVERS.PAL"] = "elsewhere/INVERS.PAL";
+    copyMissingStandardFiles(pc.machine.files, "my sky");
+    EXPECT_FALSE(files.contains("my sky/INVERS.PAL"));
+    EXPECT_FALSE(files.contains("elsewhere/INVERS.PAL"));
+    EXPECT_EQ(files.at("my sky/STANDARD.PAL"), files.at("STANDARD.PAL"));
+}
+
 TEST_F(StartUp, ClosingTheWindowInADialogSavesTheOptions) {
     start();
     chooseOption('D');

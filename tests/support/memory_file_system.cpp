@@ -54,19 +54,30 @@ private:
 };
 
 FileKind MemoryFileSystem::kindOf(const std::string& path) {
+    if (const auto link = links.find(path); link != links.end()) {
+        return kindOf(link->second);
+    }
     if (contents.contains(path)) {
         return FileKind::file;
     }
     return directories.contains(withoutFinalSlash(path)) ? FileKind::directory : FileKind::missing;
 }
 
+FileKind MemoryFileSystem::entryKindOf(const std::string& path) {
+    return links.contains(path) ? FileKind::link : kindOf(path);
+}
+
 std::vector<std::string> MemoryFileSystem::list(const std::string& directory) {
     std::vector<std::string> names;
-    for (const auto& [path, bytes] : contents) {
-        if (directoryOf(path) == withoutFinalSlash(directory)) {
-            names.push_back(path.substr(path.rfind('/') + 1));
+    const auto addNamesIn = [&](const auto& entries) {
+        for (const auto& [path, value] : entries) {
+            if (directoryOf(path) == withoutFinalSlash(directory)) {
+                names.push_back(path.substr(path.rfind('/') + 1));
+            }
         }
-    }
+    };
+    addNamesIn(contents);
+    addNamesIn(links);
     return names;
 }
 
@@ -97,6 +108,7 @@ void MemoryFileSystem::rename(const std::string& from, const std::string& to) {
     announce(Operation::rename, to);
     std::string bytes = std::move(existing(from));
     contents.erase(from);
+    links.erase(to);
     contents[to] = std::move(bytes);
 }
 

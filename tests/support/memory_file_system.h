@@ -18,6 +18,10 @@ public:
     std::map<std::string, std::string> contents;
     std::set<std::string> directories{"."};
 
+    /// Links by path, to the path that they lead to. Only listing and the kinds see them, and a rename over
+    /// one replaces it.
+    std::map<std::string, std::string> links;
+
     /// Called before each operation, which fails if this throws.
     std::function<void(Operation, const std::string& path)> beforeOperation;
 
@@ -34,6 +38,7 @@ public:
     std::map<std::string, std::chrono::seconds> sinceChanges;
 
     FileKind kindOf(const std::string& path) override;
+    FileKind entryKindOf(const std::string& path) override;
     std::vector<std::string> list(const std::string& directory) override;
     std::string read(const std::string& path) override;
     std::unique_ptr<OutputFile> open(const std::string& path, WriteMode mode) override;
