@@ -12,32 +12,6 @@ constexpr int lastSplineYear = 2016;     ///< Stephenson, Morrison and Hohenkerk
 
 }  // namespace
 
-double tableDeltaT(double year, double lastYear) {
-    static const auto allRows = readReference("delta-t.csv");
-    std::vector<std::pair<double, double>> rows;
-    for (const auto& row : allRows) {
-        if (std::stod(row[0]) <= lastYear) {
-            rows.emplace_back(std::stod(row[0]), std::stod(row[1]));
-        }
-    }
-    const double sinceJuly = year - 0.5;
-    const auto later =
-        std::ranges::find_if(rows, [sinceJuly](const auto& row) { return row.first >= sinceJuly; });
-    const auto first = static_cast<std::size_t>(
-        std::clamp<std::ptrdiff_t>(std::distance(rows.begin(), later) - 2, 0, std::ssize(rows) - 4));
-    double deltaT = 0;
-    for (std::size_t i = first; i < first + 4; ++i) {
-        double term = rows[i].second;
-        for (std::size_t j = first; j < first + 4; ++j) {
-            if (j != i) {
-                term *= (sinceJuly - rows[j].first) / (rows[i].first - rows[j].first);
-            }
-        }
-        deltaT += term;
-    }
-    return deltaT;
-}
-
 double deltaTOfEspenakAndMeeus(int year) {
     return shippedDeltaT().secondsIn(year).value();
 }
@@ -47,7 +21,7 @@ double deltaTOfStephensonMorrisonAndHohenkerk(int year) {
         const double u = (year - 1825) / 100.0;
         return -320 + 32.5 * u * u;
     }
-    return year >= firstMeasuredYear ? deltaTOfEspenakAndMeeus(year) : tableDeltaT(year, lastSplineYear);
+    return year >= firstMeasuredYear ? deltaTOfEspenakAndMeeus(year) : deltaTOfTheReference(year, lastSplineYear);
 }
 
 double deltaTOfMorrisonAndStephenson(int year) {

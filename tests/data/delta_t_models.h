@@ -5,11 +5,6 @@
 
 namespace orvantis {
 
-/// TDT - UT in delta-t.csv, a cubic through the four rows nearest to the year (2000.0 at J2000), up to the
-/// last row given. The rows are for 1 July; those after 2016 are not Stephenson, Morrison and Hohenkerk's but
-/// another extrapolation, with which the rows of rise-set-random.csv were computed.
-double tableDeltaT(double year, double lastYear = 9999);
-
 /// Espenak and Meeus (2006) as the program ships it: the measured years, their polynomials and parabola.
 double deltaTOfEspenakAndMeeus(int year);
 

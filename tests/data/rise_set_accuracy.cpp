@@ -57,7 +57,7 @@ PerEra<RiseSetCell> measureRiseSet(bool byReferenceDeltaT) {
         const double noon = julianDateOfZoneTime(row.zoneDate, 12, row.observer.zoneOffsetHours);
         const double year = 2000 + (noon - julianDateOfMjdZero - mjdOfJ2000) / (daysPerCentury / 100);
         const auto deltaT = static_cast<float>(
-            byReferenceDeltaT ? tableDeltaT(year)
+            byReferenceDeltaT ? deltaTOfTheReference(year)
                               : shippedDeltaT().secondsIn(computeCalendarDate(noon).calendarYear).value());
         const ObserverDay day(computeTimeScales({noon, deltaT, true}, row.observer), row.observer);
         const RiseSetTimes times = computeEvent(row.event, day);

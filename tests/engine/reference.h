@@ -6,6 +6,7 @@
 #include <fstream>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -86,21 +87,29 @@ inline std::vector<RiseSetReference> readRiseSetReference(const std::string& nam
     return rows;
 }
 
-/// TDT - UT of the model of delta-t.csv in a year: a cubic through the four rows nearest to it, since the
-/// model curves between rows that lie centuries apart.
-inline double deltaTOfTheReference(double year) {
-    static const auto rows = readReference("delta-t.csv");
-    const double sinceJuly = year - 0.5;  // The rows are for 1 July.
+/// TDT - UT of the model of delta-t.csv in a year (2000.0 at J2000): a cubic through the four rows nearest to
+/// it, since the model curves between rows that lie centuries apart; only rows up to the last year given take
+/// part. The rows are for 1 July; those after 2016 are not Stephenson, Morrison and Hohenkerk's but another
+/// extrapolation, with which the rows of rise-set-random.csv were computed.
+inline double deltaTOfTheReference(double year, double lastYear = 9999) {
+    static const auto allRows = readReference("delta-t.csv");
+    std::vector<std::pair<double, double>> rows;
+    for (const auto& row : allRows) {
+        if (std::stod(row[0]) <= lastYear) {
+            rows.emplace_back(std::stod(row[0]), std::stod(row[1]));
+        }
+    }
+    const double sinceJuly = year - 0.5;
     const auto later =
-        std::ranges::find_if(rows, [sinceJuly](const auto& row) { return std::stod(row[0]) >= sinceJuly; });
+        std::ranges::find_if(rows, [sinceJuly](const auto& row) { return row.first >= sinceJuly; });
     const auto first = static_cast<std::size_t>(
         std::clamp<std::ptrdiff_t>(std::distance(rows.begin(), later) - 2, 0, std::ssize(rows) - 4));
     double deltaT = 0;
     for (std::size_t i = first; i < first + 4; ++i) {
-        double term = std::stod(rows[i][1]);
+        double term = rows[i].second;
         for (std::size_t j = first; j < first + 4; ++j) {
             if (j != i) {
-                term *= (sinceJuly - std::stod(rows[j][0])) / (std::stod(rows[i][0]) - std::stod(rows[j][0]));
+                term *= (sinceJuly - rows[j].first) / (rows[i].first - rows[j].first);
             }
         }
         deltaT += term;
