@@ -162,6 +162,10 @@ std::unique_ptr<FileLock> Files::lock(std::string_view path) {
     return fileSystem_.lock(hiddenBeside(hostPath(path), ".lock"));
 }
 
+std::unique_ptr<FileLock> Files::tryLock(std::string_view path) {
+    return fileSystem_.tryLock(hiddenBeside(hostPath(path), ".lock"));
+}
+
 void Files::removeOrphanedScratchFiles(std::string_view directory) {
     const std::string hostDirectory = hostPath(directory);
     for (const std::string& name : sortedNamesIn(fileSystem_, hostDirectory)) {

@@ -43,6 +43,9 @@ public:
     /// replacements of the file.
     std::unique_ptr<FileLock> lock(std::string_view path);
 
+    /// The same lock without waiting: none while another program holds it.
+    std::unique_ptr<FileLock> tryLock(std::string_view path);
+
     /// Removes the scratch files in the directory whose programs have ended before they could rename them.
     void removeOrphanedScratchFiles(std::string_view directory);
 
