@@ -45,7 +45,7 @@ int runOnHost(const std::function<ProgramEnd(Machine&)>& program) {
             std::fprintf(stderr, "%s\n", end.diagnostic.c_str());
         }
         if (!end.nextProgram.empty()) {
-            system.replaceProgram(end.nextProgram);
+            system.replaceProgram(end.nextProgram, end.nextArguments);
         }
         return end.exitStatus;
     } catch (const std::exception& error) {
