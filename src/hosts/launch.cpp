@@ -7,6 +7,7 @@
 
 #include "hosts/terminal_host.h"
 #include "hosts/window_host.h"
+#include "platform/inherited_signals.h"
 #include "platform/posix_system.h"
 #include "text/code_page.h"
 
@@ -38,6 +39,7 @@ ProgramEnd runWithScreen(const std::function<ProgramEnd(Machine&)>& program, Sys
 }  // namespace
 
 int runOnHost(const std::function<ProgramEnd(Machine&)>& program) {
+    resetInheritedSignals();
     try {
         PosixSystem system;
         const ProgramEnd end = runWithScreen(program, system);

@@ -1,0 +1,14 @@
+#include "platform/inherited_signals.h"
+
+#include <csignal>
+
+namespace orvantis {
+
+void resetInheritedSignals() {
+    std::signal(SIGCHLD, SIG_DFL);
+    sigset_t none;
+    sigemptyset(&none);
+    sigprocmask(SIG_SETMASK, &none, nullptr);
+}
+
+}  // namespace orvantis
