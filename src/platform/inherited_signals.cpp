@@ -6,6 +6,10 @@ namespace orvantis {
 
 void resetInheritedSignals() {
     std::signal(SIGCHLD, SIG_DFL);
+    unblockAllSignals();
+}
+
+void unblockAllSignals() {
     sigset_t none;
     sigemptyset(&none);
     sigprocmask(SIG_SETMASK, &none, nullptr);

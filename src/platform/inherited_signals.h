@@ -9,4 +9,8 @@ namespace orvantis {
 /// or SIGPIPE is a choice of the starter's, and stays.
 void resetInheritedSignals();
 
+/// Before another program is started in this one's place: a signal that has been kept waiting ends this one
+/// first, as it would have without the wait.
+void unblockAllSignals();
+
 }  // namespace orvantis

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "platform/files.h"
+#include "platform/inherited_signals.h"
 #include "platform/posix_children.h"
 #include "platform/runtime_error.h"
 #include "text/strings.h"
@@ -56,6 +57,7 @@ void PosixSystem::replaceProgram(const std::string& path, std::vector<std::strin
         argv.push_back(argument.data());
     }
     argv.push_back(nullptr);
+    unblockAllSignals();
     execv(program.c_str(), argv.data());
     throw RuntimeError(errno == ENOENT ? ErrorNumber::fileNotFound : ErrorNumber::accessError, path);
 }

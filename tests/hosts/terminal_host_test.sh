@@ -114,6 +114,18 @@ RestoresTheTerminalOnEveryWayOut() {
     done
 }
 
+# The first Ctrl+C asks for the end; those that follow must not cut it short. TRIES sets the number of bursts.
+KeepsToItsOrderlyEndThroughABurstOfCtrlC() {
+    local try
+    for ((try = 1; try <= ${TRIES:-20}; ++try)); do
+        start_and_see
+        perl -e 'my $pid = shift; 1 while kill "INT", $pid' "$(<pid)"
+        eventually shows "status "
+        shows "status 0" || fail "burst $try: $(terminal capture-pane -p | grep status)"
+        eventually modes_are_as_before
+    done
+}
+
 EndsAsEachFatalSignalWouldButGivesTheTerminalBackFirst() {
     # The sanitizers take three of them for their reports; here they go to the program, as when it ships.
     export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}handle_segv=0:handle_sigbus=0:handle_sigfpe=0
