@@ -8,6 +8,8 @@
 
 #include <unistd.h>
 
+#include "platform/child_group_registry.h"
+
 namespace orvantis {
 namespace {
 
@@ -56,6 +58,7 @@ void writeAll(int descriptor, const char* bytes, std::size_t length) {
 }
 
 void giveBackAndEnd(int number) {
+    killNamedChildGroup();  // a print job would outlive the program
     if (rescue.guarding) {
         writeAll(STDOUT_FILENO, rescue.bytes.data(), rescue.length);
         tcsetattr(STDOUT_FILENO, TCSANOW, &rescue.modes);

@@ -97,6 +97,16 @@ EverySignalEndsTheProgramInOrderWhileLpHangs() {
     done
 }
 
+AFatalSignalWhileLpHangsEndsLpAndAllThatItStartedToo() {
+    for signal in QUIT ABRT; do
+        reads_and_sleeps
+        start_table_in_terminal
+        kill -s $signal "$(<program.pid)"
+        eventually shows "status $((128 + $(kill -l $signal)))"
+        expect_no_child_left
+    done
+}
+
 ClosingTheWindowEndsTheProgramInOrderWhileLpHangs() {
     start_desktop 1280x1024
     never_reads
