@@ -5,6 +5,7 @@
 
 #include "dialogs/dialog.h"
 #include "dialogs/question.h"
+#include "dialogs/retry_question.h"
 #include "engine/field_parsers.h"
 #include "package/location_file.h"
 #include "text/strings.h"
@@ -28,11 +29,32 @@ std::optional<std::size_t> pickLocation(Desktop& desktop, const std::vector<Loca
                         names);
 }
 
-enum class AppendResult { stored, nameTaken, fileFull };
+/// What keeps a change from being saved is put before the user, who has it tried again or gives up; the
+/// program and its settings stay either way. Returns false if the user has given up.
+bool changeLocationsOrAsk(Desktop& desktop, const std::function<bool(std::vector<LocationRecord>&)>& change) {
+    while (true) {
+        try {
+            if (changeLocations(desktop.machine, change)) {
+                return true;
+            }
+            if (!askToRetry(desktop, concat("Die Datei ", locationFile,
+                                            " wird von einem anderen Programm benutzt !"))) {
+                return false;
+            }
+        } catch (const RuntimeError& error) {
+            if (!askToRetry(desktop, error)) {
+                return false;
+            }
+        }
+    }
+}
+
+enum class AppendResult { stored, nameTaken, fileFull, givenUp };
 
 AppendResult appendLocationRecord(Desktop& desktop, const LocationRecord& location) {
     AppendResult result = AppendResult::stored;
-    changeLocations(desktop.machine, [&](std::vector<LocationRecord>& locations) {
+    const bool changed = changeLocationsOrAsk(desktop, [&](std::vector<LocationRecord>& locations) {
+        result = AppendResult::stored;
         if (locations.size() >= maxLocations) {
             result = AppendResult::fileFull;
         } else if (std::ranges::find(locations, location.name, &LocationRecord::name) != locations.end()) {
@@ -42,6 +64,9 @@ AppendResult appendLocationRecord(Desktop& desktop, const LocationRecord& locati
         }
         return result == AppendResult::stored;
     });
+    if (!changed) {
+        return AppendResult::givenUp;
+    }
     // Only once the lock is gone, for the message waits for the user.
     if (result == AppendResult::fileFull) {
         showMessageWindow(desktop, "Die zulässige Anzahl geografischer Orte wurde überschritten !"_cp);
@@ -111,7 +136,7 @@ void deleteLocationRecord(Desktop& desktop, const LocationRecord& location) {
         return;
     }
     const WaitWindow wait(desktop, WaitReason::updating);
-    changeLocations(desktop.machine, [&](std::vector<LocationRecord>& locations) {
+    changeLocationsOrAsk(desktop, [&](std::vector<LocationRecord>& locations) {
         // A sort meanwhile has written every name anew as it is stored.
         const auto asSorted = [&](const LocationRecord& stored) {
             return stored ==
@@ -160,7 +185,7 @@ void chooseLocationToDelete(Desktop& desktop) {
 
 void sortLocationFile(Desktop& desktop) {
     const WaitWindow wait(desktop, WaitReason::sorting);
-    changeLocations(desktop.machine, [](std::vector<LocationRecord>& locations) {
+    changeLocationsOrAsk(desktop, [](std::vector<LocationRecord>& locations) {
         locations = sortedLocations(std::move(locations));
         return true;
     });

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "dialogs/question.h"
+#include "dialogs/retry_question.h"
 #include "package/data_directory.h"
 #include "platform/runtime_error.h"
 #include "text/numbers.h"
@@ -11,29 +12,6 @@
 namespace orvantis {
 namespace {
 
-std::string messageFor(const RuntimeError& error) {
-    switch (error.number()) {
-        case ErrorNumber::deviceFault:
-        case ErrorNumber::outOfPaper:
-        case ErrorNumber::deviceIoError: return concat("Drucker / Gerät nicht betriebsbereit !"_cp);
-        case ErrorNumber::fileNotFound: return "Datei nicht gefunden !";
-        case ErrorNumber::diskFull: return concat("Kapazität des Datenträgers erschöpft !"_cp);
-        case ErrorNumber::deviceUnavailable: return concat("Drucker / Gerät nicht verfügbar !"_cp);
-        case ErrorNumber::permissionDenied:
-        case ErrorNumber::diskNotReady:
-        case ErrorNumber::diskMediaError:
-        case ErrorNumber::accessError:
-        case ErrorNumber::pathNotFound: return "Dateizugriff verweigert !";
-        default: return concat("Fehler ", error.code(), " aufgetreten !");
-    }
-}
-
-/// Returns whether the user wants another try.
-bool handleTableError(Desktop& desktop, const RuntimeError& error) {
-    constexpr int again = 1;
-    return askQuestion(desktop, messageFor(error), {"Wiederholen", "E S C"}) == again;
-}
-
 /// Returns false if the user has given up.
 bool retrying(Desktop& desktop, const std::function<void()>& step) {
     while (true) {
@@ -41,7 +19,7 @@ bool retrying(Desktop& desktop, const std::function<void()>& step) {
             step();
             return true;
         } catch (const RuntimeError& error) {
-            if (!handleTableError(desktop, error)) {
+            if (!askToRetry(desktop, error)) {
                 return false;
             }
         }

@@ -8,6 +8,8 @@
 
 #include <unistd.h>
 
+#include "platform/child_group_registry.h"
+
 namespace orvantis {
 namespace {
 
@@ -15,11 +17,11 @@ namespace {
 /// functions, such as write() and tcsetattr(), and can reach nothing but what is global.
 struct Rescue {
     std::array<char, 1024> bytes{};
-    std::size_t length = 0;
+    std::atomic<std::size_t> length = 0;  ///< 0 while the bytes are being changed
     termios modes{};
     std::atomic<bool> guarding = false;
 };
-static_assert(std::atomic<bool>::is_always_lock_free);
+static_assert(std::atomic<bool>::is_always_lock_free && std::atomic<std::size_t>::is_always_lock_free);
 
 Rescue rescue;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables): see above
 
@@ -56,8 +58,9 @@ void writeAll(int descriptor, const char* bytes, std::size_t length) {
 }
 
 void giveBackAndEnd(int number) {
+    killNamedChildGroup();  // a print job would outlive the program
     if (rescue.guarding) {
-        writeAll(STDOUT_FILENO, rescue.bytes.data(), rescue.length);
+        writeAll(STDOUT_FILENO, rescue.bytes.data(), rescue.length.load());
         tcsetattr(STDOUT_FILENO, TCSANOW, &rescue.modes);
     }
     struct sigaction usual {};
@@ -77,10 +80,7 @@ bool isDefault(int number) {
 }  // namespace
 
 FatalSignals::FatalSignals(std::string_view restoringBytes, const termios& userModes) {
-    if (restoringBytes.size() > rescue.bytes.size()) {
-        throw std::length_error("the terminal's restoring sequences are too long");
-    }
-    rescue.length = std::ranges::copy(restoringBytes, rescue.bytes.begin()).out - rescue.bytes.begin();
+    restoreWith(restoringBytes);
     rescue.modes = userModes;
 
     stack_t current{};
@@ -113,6 +113,15 @@ FatalSignals::~FatalSignals() {
 
 void FatalSignals::guard(bool guarding) {
     rescue.guarding = guarding;
+}
+
+void FatalSignals::restoreWith(std::string_view restoringBytes) {
+    if (restoringBytes.size() > rescue.bytes.size()) {
+        throw std::length_error("the terminal's restoring sequences are too long");
+    }
+    // A signal meanwhile finds none, and gives back the modes all the same.
+    rescue.length = 0;
+    rescue.length = std::ranges::copy(restoringBytes, rescue.bytes.begin()).out - rescue.bytes.begin();
 }
 
 }  // namespace orvantis

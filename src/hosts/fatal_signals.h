@@ -26,6 +26,9 @@ public:
     /// Only while the terminal is the program's: a child's screen, or the shell's, is not touched.
     void guard(bool guarding);
 
+    /// The bytes may change while it guards, once the terminal's capabilities are known.
+    void restoreWith(std::string_view restoringBytes);
+
 private:
     std::vector<int> taken_;
     bool ownStack_ = false;

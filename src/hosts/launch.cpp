@@ -7,6 +7,7 @@
 
 #include "hosts/terminal_host.h"
 #include "hosts/window_host.h"
+#include "platform/inherited_signals.h"
 #include "platform/posix_system.h"
 #include "text/code_page.h"
 
@@ -39,6 +40,7 @@ ProgramEnd runWithScreen(const std::function<ProgramEnd(Machine&)>& program, Sys
 }  // namespace
 
 int runOnHost(const std::function<ProgramEnd(Machine&)>& program) {
+    resetInheritedSignals();
     try {
         PosixSystem system;
         const ProgramEnd end = runWithScreen(program, system);
@@ -46,7 +48,7 @@ int runOnHost(const std::function<ProgramEnd(Machine&)>& program) {
             std::fprintf(stderr, "%s\n", end.diagnostic.c_str());
         }
         if (!end.nextProgram.empty()) {
-            system.replaceProgram(end.nextProgram);
+            system.replaceProgram(end.nextProgram, end.nextArguments);
         }
         return end.exitStatus;
     } catch (const std::exception& error) {

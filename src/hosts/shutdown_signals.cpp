@@ -17,9 +17,9 @@ std::vector<int> signalsToWatch() {
 ShutdownSignals::ShutdownSignals() : watch_(signalsToWatch()) {}
 
 ShutdownSignals::~ShutdownSignals() {
-    if (requested_) {
-        watch_.take();  // a repetition of the request must not spoil the orderly end
-    }
+    // The host goes only as the program ends or starts the next in its place. A signal from now on, such as
+    // the rest of a burst of Ctrl+C, must not cut that short; the next program unblocks them at its start.
+    watch_.keepBlocked();
 }
 
 bool ShutdownSignals::requested() {

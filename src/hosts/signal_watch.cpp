@@ -27,7 +27,9 @@ SignalWatch::SignalWatch(const std::vector<int>& numbers)
 }
 
 SignalWatch::~SignalWatch() {
-    pthread_sigmask(SIG_UNBLOCK, &signals_, nullptr);
+    if (unblockAtEnd_) {
+        pthread_sigmask(SIG_UNBLOCK, &signals_, nullptr);
+    }
 }
 
 bool SignalWatch::take() {

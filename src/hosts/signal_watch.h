@@ -22,9 +22,13 @@ public:
     /// Takes all that have arrived, without waiting; returns whether there were any.
     bool take();
 
+    /// Leaves the signals blocked when it goes, for as long as the process lives.
+    void keepBlocked() { unblockAtEnd_ = false; }
+
 private:
     sigset_t signals_;
     Descriptor descriptor_;
+    bool unblockAtEnd_ = true;
 };
 
 }  // namespace orvantis

@@ -191,8 +191,12 @@ bool TerminalHost::open() {
     use_tioctl(true);
     termios userModes{};
     tcgetattr(STDOUT_FILENO, &userModes);
+    // newterm() already sets the terminal's modes, so they are guarded from before it.
+    fatalSignals_.emplace("", userModes);
+    fatalSignals_->guard(true);
     terminal_ = newterm(nullptr, stdout, stdin);
     if (terminal_ == nullptr) {
+        fatalSignals_.reset();
         return false;
     }
     // The handlers that ncurses has just installed would draw into a child's screen, or outlast ours.
@@ -201,9 +205,10 @@ bool TerminalHost::open() {
     }
     if (!hasCapability("cup")) {
         endwin();
+        fatalSignals_->guard(false);
         return false;
     }
-    fatalSignals_.emplace(restoringSequences(mousePresent()), userModes);
+    fatalSignals_->restoreWith(restoringSequences(mousePresent()));
     start_color();
     cbreak();
     noecho();

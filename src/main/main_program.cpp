@@ -61,10 +61,13 @@ ProgramEnd shutDownProgram(Machine& machine, const Session& session) {
 ProgramEnd handOver(Machine& machine, const Session& session, const HandOver& next) {
     machine.showLoadingMessage();
     saveSessionOptions(machine, session);
+    ProgramEnd end{.nextProgram = programFileName(machine.system, next.program)};
     if (next.editorHandoff) {
         saveEditorHandoff(machine, *next.editorHandoff);
+        // Another program may write the file before the launcher reads it, so the launcher is told itself.
+        end.nextArguments.push_back(next.editorHandoff->filePath);
     }
-    return {.nextProgram = programFileName(machine.system, next.program)};
+    return end;
 }
 
 ProgramEnd runSession(Machine& machine, ScreenMode screenMode) {

@@ -69,6 +69,9 @@ public:
     /// through a link, and holds it. After some seconds of waiting it fails.
     virtual std::unique_ptr<FileLock> lock(const std::string& path) = 0;
 
+    /// The same lock without waiting: none while another process holds it.
+    virtual std::unique_ptr<FileLock> tryLock(const std::string& path) = 0;
+
     /// Replaces `to` in one step, unless it is write-protected.
     virtual void rename(const std::string& from, const std::string& to) = 0;
     virtual void remove(const std::string& path) = 0;

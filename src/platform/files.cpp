@@ -179,6 +179,10 @@ std::unique_ptr<FileLock> Files::lock(std::string_view path) {
     return fileSystem_.lock(concat(target.substr(0, nameStart), '.', target.substr(nameStart), ".lock"));
 }
 
+std::unique_ptr<FileLock> Files::tryLock(std::string_view path) {
+    return fileSystem_.tryLock(hiddenBeside(hostPath(path), ".lock"));
+}
+
 void Files::removeOrphanedScratchFiles(std::string_view directory) {
     const std::string hostDirectory = hostPath(directory);
     const ProcessIdentity self = fileSystem_.thisProcess();

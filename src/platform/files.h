@@ -53,6 +53,9 @@ public:
     /// replacements of the file.
     std::unique_ptr<FileLock> lock(std::string_view path);
 
+    /// The same lock without waiting: none while another program holds it.
+    std::unique_ptr<FileLock> tryLock(std::string_view path);
+
     /// Removes the scratch files in the directory whose programs have ended before they could rename them.
     /// Whether a program of another host or pid namespace still runs cannot be told from here, so its
     /// files go only when they have not changed for a day.

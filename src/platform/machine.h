@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/files.h"
 #include "platform/host.h"
@@ -37,6 +38,9 @@ struct ProgramEnd {
 
     /// The program to start in place of this one, by its name in the current directory; empty for none.
     std::string nextProgram;
+
+    /// What that program is given after its name.
+    std::vector<std::string> nextArguments;
 
     /// A line for stderr, in UTF-8; written when the screen is gone, so that it stays to be read.
     std::string diagnostic;

@@ -11,6 +11,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include "platform/child_group_registry.h"
 #include "platform/descriptor.h"
 
 namespace orvantis {
@@ -108,7 +109,7 @@ bool hasEnded(pid_t child) {
 class FedChild : public RunningChild {
 public:
     FedChild(pid_t child, Descriptor pipe, std::string input)
-        : child_(child), pipe_(std::move(pipe)), input_(std::move(input)) {}
+        : child_(child), group_(child), pipe_(std::move(pipe)), input_(std::move(input)) {}
     FedChild(const FedChild&) = delete;
     FedChild& operator=(const FedChild&) = delete;
 
@@ -121,8 +122,9 @@ public:
     std::optional<bool> outcome() override {
         if (!outcome_) {
             feed();
-            if (const std::optional<int> status = reap(child_, false)) {
-                outcome_ = written_ == input_.size() && endedWell(*status);
+            if (hasEnded(child_)) {
+                group_.forget();
+                outcome_ = written_ == input_.size() && endedWell(reap(child_, true).value());
             }
         }
         return outcome_;
@@ -157,10 +159,12 @@ private:
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
         kill(-child_, SIGKILL);  // also what the child has started and left behind
+        group_.forget();
         reap(child_, true);
     }
 
     pid_t child_;
+    ChildGroupEntry group_;  ///< For a fatal signal, which ends the program before it can end the child.
     Descriptor pipe_;
     std::string input_;
     std::size_t written_ = 0;

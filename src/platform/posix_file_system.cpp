@@ -258,22 +258,35 @@ std::unique_ptr<OutputFile> PosixFileSystem::create(const std::string& path, con
 }
 
 std::unique_ptr<FileLock> PosixFileSystem::lock(const std::string& path) {
-    Descriptor file = openLockFile(path);
-    struct stat status {};
-    if (fstat(file.number(), &status) != 0 || !S_ISREG(status.st_mode)) {
-        throw RuntimeError(ErrorNumber::accessError, path);
-    }
     // Any other program holds it for a moment only, unless it has been stopped: then an error is better than
     // a program that no longer answers.
     constexpr auto longestWait = std::chrono::seconds(10);
     constexpr auto pause = std::chrono::milliseconds(10);
     const auto deadline = std::chrono::steady_clock::now() + longestWait;
-    while (flock(file.number(), LOCK_EX | LOCK_NB) != 0) {
-        const int cause = errno;
-        if ((cause != EWOULDBLOCK && cause != EINTR) || std::chrono::steady_clock::now() > deadline) {
-            fail(cause, path);
+    std::unique_ptr<FileLock> lock = tryLock(path);
+    while (!lock) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            fail(EWOULDBLOCK, path);
         }
         std::this_thread::sleep_for(pause);
+        lock = tryLock(path);
+    }
+    return lock;
+}
+
+std::unique_ptr<FileLock> PosixFileSystem::tryLock(const std::string& path) {
+    Descriptor file = openLockFile(path);
+    struct stat status {};
+    if (fstat(file.number(), &status) != 0 || !S_ISREG(status.st_mode)) {
+        throw RuntimeError(ErrorNumber::accessError, path);
+    }
+    while (flock(file.number(), LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EWOULDBLOCK) {
+            return nullptr;
+        }
+        if (errno != EINTR) {
+            fail(errno, path);
+        }
     }
     return std::make_unique<PosixLock>(std::move(file));
 }

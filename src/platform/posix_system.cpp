@@ -1,13 +1,14 @@
 #include "platform/posix_system.h"
 
-#include <array>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <vector>
 
 #include <unistd.h>
 
 #include "platform/files.h"
+#include "platform/inherited_signals.h"
 #include "platform/posix_children.h"
 #include "platform/runtime_error.h"
 #include "text/strings.h"
@@ -49,9 +50,14 @@ std::unique_ptr<RunningChild> PosixSystem::start(const ChildProcess& child) {
     return startWithInput(child.arguments, child.input);
 }
 
-void PosixSystem::replaceProgram(const std::string& path) {
+void PosixSystem::replaceProgram(const std::string& path, std::vector<std::string> arguments) {
     std::string program = Files(fileSystem_).hostPath(path);
-    const std::array<char*, 2> argv{program.data(), nullptr};
+    std::vector<char*> argv{program.data()};
+    for (std::string& argument : arguments) {
+        argv.push_back(argument.data());
+    }
+    argv.push_back(nullptr);
+    unblockAllSignals();
     execv(program.c_str(), argv.data());
     throw RuntimeError(errno == ENOENT ? ErrorNumber::fileNotFound : ErrorNumber::accessError, path);
 }

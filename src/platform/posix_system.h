@@ -19,9 +19,9 @@ public:
     /// The child and all that it starts are ended together.
     std::unique_ptr<RunningChild> start(const ChildProcess& child) override;
 
-    /// Starts a program in place of this one; its path is found regardless of case.
-    /// Comes back only with a RuntimeError.
-    [[noreturn]] void replaceProgram(const std::string& path);
+    /// Starts a program in place of this one, with the arguments after its name; its path is found
+    /// regardless of case. Comes back only with a RuntimeError.
+    [[noreturn]] void replaceProgram(const std::string& path, std::vector<std::string> arguments = {});
 
 private:
     PosixFileSystem fileSystem_;

@@ -119,8 +119,11 @@ std::string editConvertedCopy(Machine& machine, const EditorCommand& editor, con
     return takeCopyBack(machine, path, copyPath, text);
 }
 
-std::string launchEditor(Machine& machine) {
-    const EditorHandoffFile handoff = loadEditorHandoff(machine);
+std::string launchEditor(Machine& machine, const std::vector<std::string>& arguments) {
+    EditorHandoffFile handoff = loadEditorHandoff(machine);
+    if (!arguments.empty()) {
+        handoff.filePath = arguments.front();
+    }
     const std::optional<EditorCommand> editor = findEditor(machine, handoff.editorPath);
     if (!editor || handoff.filePath.empty()) {
         return {};
@@ -135,8 +138,12 @@ std::string launchEditor(Machine& machine) {
 
 }  // namespace
 
+ProgramEnd runEditorLauncherProgram(Machine& machine, const std::vector<std::string>& arguments) {
+    return runSubprogram(machine, [&](Machine& onIt) { return launchEditor(onIt, arguments); });
+}
+
 ProgramEnd runEditorLauncherProgram(Machine& machine) {
-    return runSubprogram(machine, launchEditor);
+    return runEditorLauncherProgram(machine, {});
 }
 
 }  // namespace orvantis

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "package/data_directory.h"
+#include "platform/inherited_signals.h"
 #include "platform/posix_system.h"
 #include "platform/runtime_error.h"
 #include "subprograms/standard_files.h"
@@ -59,6 +60,7 @@ void createDirectory(const fs::path& directory) {
 }  // namespace orvantis
 
 int main() {
+    orvantis::resetInheritedSignals();
     try {
         orvantis::startMainProgram();
     } catch (const std::exception& error) {

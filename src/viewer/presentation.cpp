@@ -33,7 +33,7 @@ constexpr int maxShownNameLength = 17;
 class Presentation {
 public:
     Presentation(Machine& machine, Session& session, std::string_view name)
-        : listing_(machine.files, dataPath(machine.system, name)),
+        : listing_(machine, dataPath(machine.system, name)),
           level_(machine, session),
           caption_(concat("Präsentation: "_cp, cutTo(toCodePage(name), maxShownNameLength))) {}
 
@@ -62,7 +62,7 @@ private:
             fault_ = syntaxError;
         }
         if (!fault_.empty()) {
-            line = faultyLine(line, fault_);
+            listing_.markFault(line, fault_);
         }
     }
 

@@ -114,15 +114,73 @@ TEST_F(Locations, SortingLeavesEveryPlaceWhicheverStepFails) {
     };
     for (int steps = 0;; ++steps) {
         stepsBeforeFailure = steps;
-        try {
-            sortLocationFile(desktop);
+        pc.start([&] { sortLocationFile(desktop); });
+        if (!pc.running()) {
             EXPECT_GT(steps, 5);
             break;
-        } catch (const RuntimeError&) {
-            EXPECT_EQ(disk["ORTE.DAT"], encodeLocations(places)) << steps;
         }
+        EXPECT_TRUE(pc.shows("Kapazität des Datenträgers erschöpft !")) << steps;
+        EXPECT_EQ(disk["ORTE.DAT"], encodeLocations(places)) << steps;
+        pc.press(Key::escape);
+        EXPECT_FALSE(pc.running());
     }
     EXPECT_EQ(disk["ORTE.DAT"], encodeLocations({places[2], {"SANTIAGO DE COMPOSTE", 43, 9}, places[0]}));
+}
+
+TEST_F(Locations, AnotherProgramThatKeepsThePlacesLockedIsWaitedForThenTheUserIsAsked) {
+    const LocationRecord bern{"BERN", 46.95F, -7.45F};
+    const std::string inUse = "Die Datei ORTE.DAT wird von einem anderen Programm benutzt !";
+    std::unique_ptr<FileLock> otherProgram = pc.system.disk.lock(".ORTE.DAT.lock");
+    pc.start([&] { enterNewLocation(desktop); });
+    pc.type("Bern\t46,95\t-7,45\r");
+    pc.runFor(std::chrono::seconds(5));
+    otherProgram.reset();
+    pc.runFor(std::chrono::milliseconds(100));
+    EXPECT_FALSE(pc.shows(inUse));
+    EXPECT_EQ(stored().back(), bern);
+
+    store(places);
+    otherProgram = pc.system.disk.lock(".ORTE.DAT.lock");
+    pc.type("Bern\t46,95\t-7,45\r");
+    pc.runFor(std::chrono::seconds(10));
+    EXPECT_TRUE(pc.shows(inUse));
+    pc.press(Key::enter);
+    pc.runFor(std::chrono::seconds(10));
+    pc.press(Key::escape);
+    EXPECT_TRUE(pc.shows("Bern"));
+    EXPECT_EQ(stored(), places);
+
+    pc.press(Key::enter);
+    pc.runFor(std::chrono::seconds(10));
+    otherProgram.reset();
+    pc.press(Key::enter);
+    EXPECT_FALSE(pc.shows(inUse));
+    EXPECT_EQ(stored().back(), bern);
+    EXPECT_TRUE(pc.running());
+}
+
+TEST_F(Locations, AFullDiskKeepsThePlaceToBeAddedUntilTheUserTriesAgainOrGivesUp) {
+    bool full = true;
+    pc.system.disk.beforeOperation = [&](auto operation, const std::string& path) {
+        if (full && operation == MemoryFileSystem::Operation::write) {
+            throw RuntimeError(ErrorNumber::diskFull, path);
+        }
+    };
+    pc.start([&] { enterNewLocation(desktop); });
+    pc.type("Bern\t46,95\t-7,45\r");
+    EXPECT_TRUE(pc.shows("Kapazität des Datenträgers erschöpft !"));
+    pc.press(Key::enter);
+    EXPECT_TRUE(pc.shows("Kapazität des Datenträgers erschöpft !"));
+    full = false;
+    pc.press(Key::enter);
+    EXPECT_EQ(stored().back(), (LocationRecord{"BERN", 46.95F, -7.45F}));
+
+    full = true;
+    pc.type("Chur\t46,85\t-9,53\r");
+    pc.press(Key::escape);
+    EXPECT_TRUE(pc.shows("Chur"));
+    EXPECT_EQ(stored().size(), places.size() + 1);
+    EXPECT_TRUE(pc.running());
 }
 
 }  // namespace

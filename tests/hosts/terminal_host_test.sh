@@ -114,6 +114,18 @@ RestoresTheTerminalOnEveryWayOut() {
     done
 }
 
+# The first Ctrl+C asks for the end; those that follow must not cut it short. TRIES sets the number of bursts.
+KeepsToItsOrderlyEndThroughABurstOfCtrlC() {
+    local try
+    for ((try = 1; try <= ${TRIES:-20}; ++try)); do
+        start_and_see
+        perl -e 'my $pid = shift; 1 while kill "INT", $pid' "$(<pid)"
+        eventually shows "status "
+        shows "status 0" || fail "burst $try: $(terminal capture-pane -p | grep status)"
+        eventually modes_are_as_before
+    done
+}
+
 EndsAsEachFatalSignalWouldButGivesTheTerminalBackFirst() {
     # The sanitizers take three of them for their reports; here they go to the program, as when it ships.
     export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}handle_segv=0:handle_sigbus=0:handle_sigfpe=0
@@ -123,6 +135,28 @@ EndsAsEachFatalSignalWouldButGivesTheTerminalBackFirst() {
         eventually modes_are 111
         kill -s "$signal" "$(<pid)"
         expect_restored_with_status $((128 + $(kill -l "$signal")))
+    done
+}
+
+# newterm() sets the terminal's modes before the probe has drawn anything. A stand-in for the user watches the
+# modes and sends SIGQUIT the moment that they change; TRIES sets how often.
+GivesTheTerminalBackOnAFatalSignalFromTheMomentItIsTaken() {
+    local try
+    for ((try = 1; try <= ${TRIES:-10}; ++try)); do
+        terminal kill-session 2>/dev/null || true
+        rm -f go pid after
+        script session "trap : INT; ulimit -c 0; stty -g >before
+            until [[ -e go ]]; do sleep 0.01; done
+            sh -c 'echo \$\$ >pid; exec \"\$0\" log' $(printf %q "$probe")
+            status=\$?; stty -g >after; echo \"status \$status\"; read -r"
+        start_terminal 25 ./session
+        perl -e 'use POSIX; open(my $tty, "<", $ARGV[0]) or die; my $modes = POSIX::Termios->new;
+            open(my $go, ">", "go") or die; close($go);
+            do { $modes->getattr(fileno($tty)) } while ($modes->getlflag & ICANON);
+            open(my $pid, "<", "pid") or die; kill("QUIT", <$pid> + 0)' "$(terminal display -p '#{pane_tty}')"
+        eventually shows "status "
+        shows "status $((128 + $(kill -l QUIT)))" || fail "try $try: $(terminal capture-pane -p | grep status)"
+        cmp -s before after || fail "try $try: the terminal's modes have changed"
     done
 }
 

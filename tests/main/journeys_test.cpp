@@ -1,9 +1,11 @@
 #include "package/options_file.h"
+#include "subprograms/editor_launcher.h"
 #include "whole_program.h"
 
 namespace orvantis {
 namespace {
 
+using testing::ElementsAre;
 using testing::HasSubstr;
 using Journey = WholeProgram;
 
@@ -140,6 +142,29 @@ TEST_F(Journey, HandingOverWritesWhatTheNextProgramNeeds) {
     pc.press({Key::f2, Key::enter, Key::down, Key::enter});
     EXPECT_EQ(end.nextProgram, "XT_ORV_2.EXE");
     EXPECT_EQ(files.at("ORVANT_2.CFG"), "C:\\MSDOS\\EDIT.COM\r\nDEMO_2.PRG\r\n");
+}
+
+TEST_F(Journey, TwoProgramsHandingOverAtOnceHaveEachItsOwnChoiceEdited) {
+    std::vector<std::string> edited;
+    pc.system.programs["editor"] = [&](const ChildProcess& child) {
+        edited.push_back(child.arguments.back());
+        return false;
+    };
+    start();
+    pc.press({Key::f2, Key::enter, Key::down, Key::enter});
+    const ProgramEnd first = end;
+    // The second program chooses before the first one's launcher has read ORVANT_2.CFG.
+    start();
+    pc.press({Key::f2, Key::enter, Key::enter});
+    EXPECT_EQ(files.at("ORVANT_2.CFG"), "C:\\MSDOS\\EDIT.COM\r\nDEMO_1.PRG\r\n");
+    for (const ProgramEnd& handedOver : {first, end}) {
+        pc.start([&] { runEditorLauncherProgram(pc.machine, handedOver.nextArguments); });
+    }
+    EXPECT_THAT(edited, ElementsAre("DEMO_2.PRG.txt", "DEMO_1.PRG.txt"));
+
+    // Started by hand, the launcher takes what the file says.
+    pc.start([&] { runEditorLauncherProgram(pc.machine); });
+    EXPECT_EQ(edited.back(), "DEMO_1.PRG.txt");
 }
 
 }  // namespace

@@ -242,8 +242,56 @@ NoWriteFollowsALinkPlantedInTheDataDirectory() {
     plant .ORTE.DAT.lock
     start_programs a
     terminal send-keys -t a M-s d
-    eventually shows_in a "BC_1076"
+    eventually shows_in a "Dateizugriff verweigert !"
     [[ ! -e elsewhere/.ORTE.DAT.lock ]] || fail "the lock has been made outside the data directory"
+}
+
+# hold_places: another program holds the lock of the places, until `let_go`.
+hold_places() {
+    rm -f held
+    perl -e 'use Fcntl ":flock"; open(my $lock, ">>", $ARGV[0]) or die; flock($lock, LOCK_EX) or die;
+        open(my $held, ">", "held") or die; close($held); sleep 600' "$ORV_ROM/.ORTE.DAT.lock" &
+    holder=$!
+    eventually test -e held
+}
+let_go() { kill $holder && wait $holder 2>/dev/null || true; }
+
+in_use="Die Datei ORTE.DAT wird von einem anderen Programm benutzt !"
+
+# add_place_while_held <name>: leaves the program waiting for the lock a second time, the question closed.
+add_place_while_held() {
+    hold_places
+    terminal send-keys -t a M-s t "$1" Tab 54 Tab -10 Enter
+    eventually shows_in a "$in_use"
+    terminal send-keys -t a Enter
+    eventually hides_in a "$in_use"
+}
+
+APlaceAddedWhileAnotherProgramHoldsThePlacesIsStoredOnceItLetsGo() {
+    fill_data_directory
+    start_programs a
+    add_place_while_held Aal
+    eventually shows_in a "$in_use"
+    let_go
+    terminal send-keys -t a Enter
+    eventually hides_in a "$in_use"
+    terminal send-keys -t a Escape
+    eventually hides_in a "Aal"
+    [[ $(tr -c 'A-Z\n' ' ' <"$ORV_ROM/ORTE.DAT") == *AAL* ]] || fail "the new place is missing"
+    quit_and_expect_status 0
+}
+
+AHangUpWhileWaitingForThePlacesEndsInOrderWithTheOptionsSaved() {
+    fill_data_directory
+    start_programs a
+    terminal send-keys -t a M-s s Enter
+    eventually shows_in a AACHEN
+    add_place_while_held Aal
+    kill -HUP "$(<a/pid)"
+    eventually test -s a/status
+    let_go
+    [[ $(<a/status) == 0 && ! -s a/err ]] || fail "status $(<a/status): $(<a/err)"
+    [[ $(options_line 65) =~ ^\"AACHEN\", ]] || fail "the options are not saved: $(options_line 65)"
 }
 
 # start_time_of <pid>: the 22nd field of /proc/<pid>/stat, counted after the name in brackets.

@@ -35,6 +35,7 @@ took() {
 
 # Zombies count too: they are children that nobody has reaped.
 has_no_children() { [[ -z $(ps -o pid= --ppid "$(<program.pid)") ]]; }
+shows_either() { shows "$1" || shows "$2"; }
 lp_is_gone() { ! ps -eo pgid=,stat= | awk -v group="$(<lp.pid)" '$1 == group && $2 !~ /^Z/ { found = 1 } END { exit !found }'; }
 
 # A killed process can take a moment to go.
@@ -96,6 +97,16 @@ EverySignalEndsTheProgramInOrderWhileLpHangs() {
     done
 }
 
+AFatalSignalWhileLpHangsEndsLpAndAllThatItStartedToo() {
+    for signal in QUIT ABRT; do
+        reads_and_sleeps
+        start_table_in_terminal
+        kill -s $signal "$(<program.pid)"
+        eventually shows "status $((128 + $(kill -l $signal)))"
+        expect_no_child_left
+    done
+}
+
 ClosingTheWindowEndsTheProgramInOrderWhileLpHangs() {
     start_desktop 1280x1024
     never_reads
@@ -114,6 +125,24 @@ ClosingTheWindowEndsTheProgramInOrderWhileLpHangs() {
     took "Closing the window ended the program" "$start"
     expect_no_child_left
     [[ -s $ORV_ROM/OPTIONEN.MEM ]] || fail "the options were not saved"
+}
+
+# Some launchers and services leave SIGCHLD ignored, and exec keeps that: the kernel would then reap `lp`
+# before the program could see how it ended.
+APrintJobIsSeenToEndWellWhenTheProgramIsStartedWithSigchldIgnored() {
+    script bin/lp "cat >>$(printf %q "$PWD/printed")"
+    terminal kill-session 2>/dev/null || true
+    script session "perl -e '\$SIG{CHLD} = \"IGNORE\"; exec @ARGV' $(printf %q "$package/ORVANT.EXE"); echo status \$?; read -r"
+    start_terminal 25 ./session
+    eventually shows "BERLIN"
+    terminal send-keys M-t e 1 Tab 3 M-1 Enter
+    eventually test -s printed
+    # The dialog covers the Julian date until the job has ended one way or the other.
+    eventually shows_either "Jul. Datum" "Drucker / Gerät nicht verfügbar !"
+    ! shows "Drucker / Gerät nicht verfügbar !" || fail "a job that lp has taken is reported unavailable"
+    terminal send-keys M-o d Enter
+    eventually shows "status 0"
+    [[ $(grep -c "Mond, geozentrisch" printed) == 1 ]] || fail "the table was printed $(grep -c "Mond, geozentrisch" printed) times"
 }
 
 # The editor shares the terminal, so the launcher waits for it; a signal meanwhile is kept until it is done.

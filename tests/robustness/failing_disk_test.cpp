@@ -38,6 +38,9 @@ void addPlace(InstalledProgram& user) {
     user.pc.press(Key::escape);
 }
 
+/// The places are asked about, as a table is, since nothing is lost while the user frees some room.
+constexpr auto diskFull = "Kapazität des Datenträgers erschöpft !";
+
 const std::vector<Saving> savings{
     {"Quitting", "OPTIONEN.MEM", changeAnOption, [](auto& user) { user.quit(); }},
     {"ClosingTheWindow", "OPTIONEN.MEM", changeAnOption, [](auto& user) { user.pc.closeWindow(); },
@@ -48,12 +51,13 @@ const std::vector<Saving> savings{
          user.choose('S', 't');
          user.pc.type("Aal\t54\t-10");
      },
-     pressEnter},
+     pressEnter, diskFull},
     {"DeletingAPlace", "ORTE.DAT", [](auto& user) { user.choose('S', 'a'); },
      [](auto& user) {
          user.pc.press({Key::enter, Key::tab, Key::enter});
-     }},
-    {"SortingThePlaces", "ORTE.DAT", addPlace, [](auto& user) { user.choose('S', 'D'); }},
+     },
+     diskFull},
+    {"SortingThePlaces", "ORTE.DAT", addPlace, [](auto& user) { user.choose('S', 'D'); }, diskFull},
     {"RewritingAScript", "A.PRG",
      [](auto& user) {
          changeAnOption(user);

@@ -104,6 +104,11 @@ std::unique_ptr<FileLock> MemoryFileSystem::lock(const std::string& path) {
     return std::make_unique<Lock>(*this, path);
 }
 
+std::unique_ptr<FileLock> MemoryFileSystem::tryLock(const std::string& path) {
+    announce(Operation::lock, path);
+    return locked_.contains(path) ? nullptr : std::make_unique<Lock>(*this, path);
+}
+
 void MemoryFileSystem::rename(const std::string& from, const std::string& to) {
     announce(Operation::rename, to);
     std::string bytes = std::move(existing(from));

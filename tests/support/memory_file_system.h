@@ -47,6 +47,9 @@ public:
     /// Makes no file. A second lock of the same file would wait for ever, and throws a logic_error.
     std::unique_ptr<FileLock> lock(const std::string& path) override;
 
+    /// A lock that the test holds itself is one held by another program.
+    std::unique_ptr<FileLock> tryLock(const std::string& path) override;
+
     void rename(const std::string& from, const std::string& to) override;
     void remove(const std::string& path) override;
     void copy(const std::string& from, const std::string& to) override;

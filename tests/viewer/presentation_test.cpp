@@ -74,6 +74,20 @@ TEST(Presentation, AFailureToWriteTheListingLeavesTheScript) {
     }
 }
 
+TEST(Presentation, AScriptSavedWhileItRunsKeepsTheSaveWithOrWithoutFaults) {
+    for (const char* last : {"E+M", "PAUSE 0"}) {
+        for (const Key end : {Key::enter, Key::escape}) {
+            Show show;
+            show.play({last, "pause 9"});
+            const Lines saved{"- gespeichert", "E+M"};
+            show.files["TEST.PRG"] = toCodePage(joinLines(saved));
+            show.press({end, Key::enter});
+            EXPECT_FALSE(show.running());
+            EXPECT_EQ(show.script(), saved) << last;
+        }
+    }
+}
+
 TEST(Presentation, ChangesNeverOutlastItHoweverItEnds) {
     for (const bool windowIsClosed : {false, true}) {
         Show show;
@@ -142,7 +156,7 @@ TEST(Presentation, AnAnimationGetsNewStarsAfterANewDateButKeepsItsTrailsOverNewY
 
 TEST(Presentation, APauseCanBeSkippedOrStoppedAndAStopLeavesTheRestAsItWas) {
     Show show;
-    show.play({"ttb", "pause 3", "pause 100", "pause 100", "unsinn"});
+    show.play({"ttb", "pause 0", "pause 3", "pause 100", "pause 100", "unsinn"});
     show.runFor(3s);
     EXPECT_FALSE(show.machine.screen.mouseCursor.visible);
     show.clickPixel({9, 99}, MouseButton::right);
@@ -151,7 +165,8 @@ TEST(Presentation, APauseCanBeSkippedOrStoppedAndAStopLeavesTheRestAsItWas) {
     EXPECT_THAT(show.topRow(), HasSubstr("Präsentation: TEST.PRG"));
     show.clickPixel({9, 99});
     show.press({Key::escape, Key::enter});
-    EXPECT_EQ(show.script(), (Lines{"TTB", "PAUSE 3", "PAUSE 100", "PAUSE 100", "unsinn"}));
+    EXPECT_EQ(show.script(), (Lines{"TTB", ":PAUSE 0                                 Syntaxfehler !",
+                                    "PAUSE 3", "PAUSE 100", "PAUSE 100", "unsinn"}));
 
     show.host.events.push_back({.key = Key::escape});
     show.play({"ttb"});
