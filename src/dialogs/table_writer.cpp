@@ -5,12 +5,18 @@
 #include "dialogs/question.h"
 #include "dialogs/retry_question.h"
 #include "package/data_directory.h"
+#include "platform/lock_wait.h"
 #include "platform/runtime_error.h"
 #include "text/numbers.h"
 #include "text/strings.h"
 
 namespace orvantis {
 namespace {
+
+/// Another program has held the table's lock for as long as a program waits for one.
+struct TableInUse {
+    std::string name;
+};
 
 /// Returns false if the user has given up.
 bool retrying(Desktop& desktop, const std::function<void()>& step) {
@@ -20,6 +26,11 @@ bool retrying(Desktop& desktop, const std::function<void()>& step) {
             return true;
         } catch (const RuntimeError& error) {
             if (!askToRetry(desktop, error)) {
+                return false;
+            }
+        } catch (const TableInUse& inUse) {
+            if (!askToRetry(desktop,
+                            concat("Die Datei ", inUse.name, " wird von einem anderen Programm benutzt !"))) {
                 return false;
             }
         }
@@ -143,12 +154,13 @@ private:
 /// made to a file that has just been replaced.
 class TableFileOutput : public OutputFile {
 public:
-    TableFileOutput(Files& files, const std::string& path, WriteMode mode) : files_(files), path_(path) {
+    TableFileOutput(Machine& machine, std::string name, WriteMode mode)
+        : machine_(machine), name_(std::move(name)), path_(dataPath(machine.system, name_)) {
         if (mode == WriteMode::append) {
-            lock_ = files.lock(path);
-            output_ = files.open(path, mode);
+            lock();
+            output_ = machine.files.open(path_, mode);
         } else {
-            output_ = files.replacement(path);
+            output_ = machine.files.replacement(path_);
         }
     }
 
@@ -156,13 +168,22 @@ public:
 
     void close() override {
         if (!lock_) {
-            lock_ = files_.lock(path_);
+            lock();
         }
         output_->close();
     }
 
 private:
-    Files& files_;
+    /// Waits as the user would for another program, which a signal or a closed window ends.
+    void lock() {
+        lock_ = waitForLock(machine_, path_);
+        if (!lock_) {
+            throw TableInUse{name_};
+        }
+    }
+
+    Machine& machine_;
+    std::string name_;
     std::string path_;
     std::unique_ptr<FileLock> lock_;
     std::unique_ptr<OutputFile> output_;
@@ -199,7 +220,7 @@ bool writeTable(Desktop& desktop, const TableJob& job, const ProgressDisplay& sh
             output = std::make_unique<PrinterOutput>(machine, PrintQueue(machine.system, *job.printer),
                                                      showProgress);
         } else {
-            output = std::make_unique<TableFileOutput>(machine.files, path, *mode);
+            output = std::make_unique<TableFileOutput>(machine, job.file.name(), *mode);
         }
     };
     if (retrying(desktop, open)) {

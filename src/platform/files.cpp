@@ -173,14 +173,22 @@ std::unique_ptr<OutputFile> Files::replacement(std::string_view path) {
     return std::make_unique<Replacement>(fileSystem_, hostPath(path));
 }
 
-std::unique_ptr<FileLock> Files::lock(std::string_view path) {
-    const std::string target = hostPath(path);
+namespace {
+
+/// The lock of a file is ".ORTE.DAT.lock" beside it, a file that is never replaced.
+std::string lockPathOf(const std::string& target) {
     const std::size_t nameStart = target.rfind('/') + 1;  // 0 without a slash
-    return fileSystem_.lock(concat(target.substr(0, nameStart), '.', target.substr(nameStart), ".lock"));
+    return concat(target.substr(0, nameStart), '.', target.substr(nameStart), ".lock");
+}
+
+}  // namespace
+
+std::unique_ptr<FileLock> Files::lock(std::string_view path) {
+    return fileSystem_.lock(lockPathOf(hostPath(path)));
 }
 
 std::unique_ptr<FileLock> Files::tryLock(std::string_view path) {
-    return fileSystem_.tryLock(hiddenBeside(hostPath(path), ".lock"));
+    return fileSystem_.tryLock(lockPathOf(hostPath(path)));
 }
 
 void Files::removeOrphanedScratchFiles(std::string_view directory) {

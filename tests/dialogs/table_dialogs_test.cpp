@@ -115,6 +115,27 @@ TEST_F(Tables, AFileThatIsThereIsAddedToReplacedOrLeftAlone) {
     EXPECT_EQ(disk["MOND.EPH"], table);
 }
 
+// Another program that adds to the same table holds its lock. This one waits as long as the places' dialogs
+// do, then asks; what the user types meanwhile is kept.
+TEST_F(Tables, AnotherProgramThatKeepsATableLockedIsWaitedForThenTheUserIsAsked) {
+    const std::string table = undisturbedTable("3");
+    const std::string inUse = "Die Datei MOND.EPH wird von einem anderen Programm benutzt !";
+    for (const char* answer : {"Daten hinzufügen", "Daten ersetzen"}) {
+        disk["MOND.EPH"] = "old";
+        std::unique_ptr<FileLock> otherProgram = pc.system.disk.lock(".MOND.EPH.lock");
+        openEphemeris();
+        compute("1", "3");
+        clickOn(answer);
+        pc.runFor(std::chrono::seconds(10));
+        EXPECT_TRUE(pc.shows(inUse)) << answer;
+        EXPECT_EQ(disk["MOND.EPH"], "old");
+        otherProgram.reset();
+        clickOn("Wiederholen");
+        EXPECT_FALSE(pc.shows(inUse));
+        EXPECT_EQ(disk["MOND.EPH"], std::string(answer) == "Daten ersetzen" ? table : "old" + table);
+    }
+}
+
 TEST_F(Tables, EscLeavesAWholeTableOfTheLinesSoFarWhateverKeysCameBefore) {
     const std::string oneLine = undisturbedTable("1");
     openEphemeris();

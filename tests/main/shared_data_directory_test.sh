@@ -148,9 +148,11 @@ table_at_once() {
         eventually shows_in $name "Die Datei AU_ZEIT.EPH wurde bereits erzeugt !"
     done
     terminal send-keys -t a $2 \; send-keys -t b $2
+    # A program may wait for the other's lock before its table begins; the main screen's last row is back
+    # once its table is written and the dialog has closed.
     for name in a b; do
         eventually hides_in $name "bereits erzeugt"
-        eventually hides_in $name "der Tabelle berechnet"
+        eventually shows_in $name "F2=Editor"
     done
     hang_up_both
     ended_well "$3"
