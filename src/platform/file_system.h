@@ -65,11 +65,8 @@ public:
     /// its first moment it is no more open to others than the file at `model`, if there is one there.
     virtual std::unique_ptr<OutputFile> create(const std::string& path, const std::string& model) = 0;
 
-    /// Waits until no other process holds the lock on the file at the path, made empty if missing and never
-    /// through a link, and holds it. After some seconds of waiting it fails.
-    virtual std::unique_ptr<FileLock> lock(const std::string& path) = 0;
-
-    /// The same lock without waiting: none while another process holds it.
+    /// Holds the lock on the file at the path, made empty if missing and never through a link; none while
+    /// another process holds it. The program waits for it where it can go on answering meanwhile.
     virtual std::unique_ptr<FileLock> tryLock(const std::string& path) = 0;
 
     /// Replaces `to` in one step, unless it is write-protected.

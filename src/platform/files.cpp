@@ -183,10 +183,6 @@ std::string lockPathOf(const std::string& target) {
 
 }  // namespace
 
-std::unique_ptr<FileLock> Files::lock(std::string_view path) {
-    return fileSystem_.lock(lockPathOf(hostPath(path)));
-}
-
 std::unique_ptr<FileLock> Files::tryLock(std::string_view path) {
     return fileSystem_.tryLock(lockPathOf(hostPath(path)));
 }

@@ -49,11 +49,8 @@ public:
     /// sees.
     std::unique_ptr<OutputFile> replacement(std::string_view path);
 
-    /// Keeps every other program that locks the same file waiting while the result lives. The lock outlasts
-    /// replacements of the file.
-    std::unique_ptr<FileLock> lock(std::string_view path);
-
-    /// The same lock without waiting: none while another program holds it.
+    /// Keeps out every other program that locks the same file while the result lives; none while another
+    /// program holds it (`waitForLock` waits). The lock outlasts replacements of the file.
     std::unique_ptr<FileLock> tryLock(std::string_view path);
 
     /// Removes the scratch files in the directory whose programs have ended before they could rename them.

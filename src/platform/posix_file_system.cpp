@@ -12,7 +12,6 @@
 #include <limits>
 #include <optional>
 #include <random>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -255,23 +254,6 @@ std::unique_ptr<OutputFile> PosixFileSystem::create(const std::string& path, con
         }
     }
     return std::make_unique<PosixOutput>(path, std::move(file));
-}
-
-std::unique_ptr<FileLock> PosixFileSystem::lock(const std::string& path) {
-    // Any other program holds it for a moment only, unless it has been stopped: then an error is better than
-    // a program that no longer answers.
-    constexpr auto longestWait = std::chrono::seconds(10);
-    constexpr auto pause = std::chrono::milliseconds(10);
-    const auto deadline = std::chrono::steady_clock::now() + longestWait;
-    std::unique_ptr<FileLock> lock = tryLock(path);
-    while (!lock) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            fail(EWOULDBLOCK, path);
-        }
-        std::this_thread::sleep_for(pause);
-        lock = tryLock(path);
-    }
-    return lock;
 }
 
 std::unique_ptr<FileLock> PosixFileSystem::tryLock(const std::string& path) {

@@ -16,7 +16,6 @@ public:
 
     std::unique_ptr<OutputFile> open(const std::string& path, WriteMode mode) override;
     std::unique_ptr<OutputFile> create(const std::string& path, const std::string& model) override;
-    std::unique_ptr<FileLock> lock(const std::string& path) override;
     std::unique_ptr<FileLock> tryLock(const std::string& path) override;
 
     /// A link at `to` is itself replaced.

@@ -113,7 +113,7 @@ TEST_F(RealSystem, NoWriteFollowsALinkThatSomeoneHasPlanted) {
     for (const WriteMode mode : {WriteMode::anew, WriteMode::append}) {
         EXPECT_NE(errorOf([&] { files.open(directory / "scratch", mode); }), std::nullopt);
     }
-    EXPECT_NE(errorOf([&] { files.lock(directory / "ORTE.DAT"); }), std::nullopt);
+    EXPECT_NE(errorOf([&] { files.tryLock(directory / "ORTE.DAT"); }), std::nullopt);
     EXPECT_FALSE(std::filesystem::exists(nowhere));
 }
 
@@ -123,7 +123,9 @@ TEST_F(RealSystem, ALockKeepsOutOthersUntilItIsGone) {
         return flock(other.number(), LOCK_EX | LOCK_NB) == 0;
     };
     {
-        const std::unique_ptr<FileLock> lock = files.lock(directory / "ORTE.DAT");
+        const std::unique_ptr<FileLock> lock = files.tryLock(directory / "ORTE.DAT");
+        ASSERT_NE(lock, nullptr);
+        EXPECT_EQ(files.tryLock(directory / "ORTE.DAT"), nullptr);
         files.replace(directory / "ORTE.DAT", "new");
         EXPECT_FALSE(othersGetIt());
     }

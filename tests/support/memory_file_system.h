@@ -44,8 +44,9 @@ public:
     std::unique_ptr<OutputFile> open(const std::string& path, WriteMode mode) override;
     std::unique_ptr<OutputFile> create(const std::string& path, const std::string& model) override;
 
-    /// Makes no file. A second lock of the same file would wait for ever, and throws a logic_error.
-    std::unique_ptr<FileLock> lock(const std::string& path) override;
+    /// Held by the test, a lock is another program's. Makes no file. A second lock of the same file would
+    /// wait for ever, and throws a logic_error.
+    std::unique_ptr<FileLock> lock(const std::string& path);
 
     /// A lock that the test holds itself is one held by another program.
     std::unique_ptr<FileLock> tryLock(const std::string& path) override;
