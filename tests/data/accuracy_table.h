@@ -36,12 +36,12 @@ inline constexpr PerBody<std::string_view> englishBodyNames{
 /// Whether the program computes the body in all of the era's years.
 bool offersThroughout(Body body, const AccuracyEra& era);
 
-/// What the tables give for the body in each era, in arcseconds: a bound that other instants, too, stay
-/// within; none where the program does not offer the body. At the dynamical time of each row of
+/// What the tables give for the body in each era, in arcseconds: a bound that other instants stay within,
+/// too; none where the program does not offer the body. At the dynamical time of each row of
 /// positions-random.csv it takes the angle between the program's place and the row's. A few rare instants
 /// make the largest of these (a planet that comes near, the worst phase of the Moon's missing terms), so it
-/// takes the largest error in length, angle times distance, as seen from the least distance of the era's rows,
-/// where that is more, and half again: another 1000 instants per era find no more.
+/// takes the error in length, angle times distance, as seen from the least distance that the body can have
+/// near that row, and half again: another 1000 instants per era find no more.
 using ErrorBounds = PerBody<PerEra<std::optional<double>>>;
 ErrorBounds measureErrorBounds();
 

@@ -21,7 +21,8 @@ double deltaTOfStephensonMorrisonAndHohenkerk(int year) {
         const double u = (year - 1825) / 100.0;
         return -320 + 32.5 * u * u;
     }
-    return year >= firstMeasuredYear ? deltaTOfEspenakAndMeeus(year) : deltaTOfTheReference(year, lastSplineYear);
+    return year >= firstMeasuredYear ? deltaTOfEspenakAndMeeus(year)
+                                     : deltaTOfTheReference(year, lastSplineYear);
 }
 
 double deltaTOfMorrisonAndStephenson(int year) {
