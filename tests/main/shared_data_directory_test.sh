@@ -183,6 +183,39 @@ TwoProgramsThatAddToATableAtOnceAddBothWholeOneAfterTheOther() {
 script editor 'echo "ÄSY-360 90" >>"$1"'
 ends_with_added_line() { tail -c 12 "$ORV_ROM/$1" | cmp -s - <(printf '\x8ESY-360 90\r\n'); }
 
+# given_in <name>: the file that the editor in the program's terminal was given, as the stand-in editor below
+# notes it.
+given_in() { sed -n "s|^$(terminal display -p -t "$1" '#{pane_tty}') ||p" edits 2>/dev/null; }
+was_given() { [[ -n $(given_in "$1") ]]; }
+
+choose_at_once() {
+    fill_data_directory
+    printf 'sun\r\n' >"$ORV_ROM/AU_ZEIT.EPH"
+    printf 'moon\r\n' >"$ORV_ROM/MOND.EPH"
+    rm -f edits
+    start_programs
+    terminal send-keys -t a F2 \; send-keys -t b F2
+    for name in a b; do
+        eventually shows_in $name "AU_ZEIT.EPH"
+    done
+    terminal send-keys -t b Down
+    eventually shows_in b "MOND.EPH"
+    terminal send-keys -t a Enter \; send-keys -t b Enter
+    for name in a b; do
+        eventually was_given $name
+        eventually shows_in $name "F2=Editor"
+    done
+    [[ $(given_in a) == */AU_ZEIT.EPH* ]] || echo "$1: a chose AU_ZEIT.EPH, and its editor was given $(given_in a)"
+    [[ $(given_in b) == */MOND.EPH* ]] || echo "$1: b chose MOND.EPH, and its editor was given $(given_in b)"
+    hang_up_both
+    ended_well "$1"
+}
+
+TwoProgramsThatChooseAFileToEditAtOnceEachGiveTheirEditorTheirOwn() {
+    script editor "echo \"\$(tty) \$1\" >>$(printf %q "$PWD")/edits"
+    race "${TRIES:-5}" choose_at_once
+}
+
 # plant <name>...: a link in the data directory to a file of that name in another folder. The file exists
 # if the data directory holds it; otherwise the link leads nowhere, and a write through it would make one.
 plant() {
