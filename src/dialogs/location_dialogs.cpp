@@ -32,21 +32,11 @@ std::optional<std::size_t> pickLocation(Desktop& desktop, const std::vector<Loca
 /// What keeps a change from being saved is put before the user, who has it tried again or gives up; the
 /// program and its settings stay either way. Returns false if the user has given up.
 bool changeLocationsOrAsk(Desktop& desktop, const std::function<bool(std::vector<LocationRecord>&)>& change) {
-    while (true) {
-        try {
-            if (changeLocations(desktop.machine, change)) {
-                return true;
-            }
-            if (!askToRetry(desktop, concat("Die Datei ", locationFile,
-                                            " wird von einem anderen Programm benutzt !"))) {
-                return false;
-            }
-        } catch (const RuntimeError& error) {
-            if (!askToRetry(desktop, error)) {
-                return false;
-            }
+    return retrying(desktop, [&] {
+        if (!changeLocations(desktop.machine, change)) {
+            throw FileInUse{std::string(locationFile)};
         }
-    }
+    });
 }
 
 enum class AppendResult { stored, nameTaken, fileFull, givenUp };

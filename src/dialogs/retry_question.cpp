@@ -1,6 +1,7 @@
 #include "dialogs/retry_question.h"
 
 #include "dialogs/question.h"
+#include "platform/runtime_error.h"
 #include "text/strings.h"
 
 namespace orvantis {
@@ -23,15 +24,30 @@ std::string messageFor(const RuntimeError& error) {
     }
 }
 
-}  // namespace
-
+/// Returns whether the user wants another try.
 bool askToRetry(Desktop& desktop, const std::string& message) {
     constexpr int again = 1;
     return askQuestion(desktop, message, {"Wiederholen", "E S C"}) == again;
 }
 
-bool askToRetry(Desktop& desktop, const RuntimeError& error) {
-    return askToRetry(desktop, messageFor(error));
+}  // namespace
+
+bool retrying(Desktop& desktop, const std::function<void()>& step) {
+    while (true) {
+        try {
+            step();
+            return true;
+        } catch (const RuntimeError& error) {
+            if (!askToRetry(desktop, messageFor(error))) {
+                return false;
+            }
+        } catch (const FileInUse& inUse) {
+            if (!askToRetry(desktop,
+                            concat("Die Datei ", inUse.name, " wird von einem anderen Programm benutzt !"))) {
+                return false;
+            }
+        }
+    }
 }
 
 }  // namespace orvantis

@@ -1,17 +1,21 @@
 // The question after a failed step with a file or a printer: try again, or give up.
 #pragma once
 
+#include <functional>
 #include <string>
 
-#include "platform/runtime_error.h"
 #include "ui/desktop.h"
 
 namespace orvantis {
 
-/// Returns whether the user wants another try.
-bool askToRetry(Desktop& desktop, const std::string& message);
+/// A file that another program has kept locked for as long as a program waits for a lock.
+struct FileInUse {
+    std::string name;
+};
 
-/// Says what has failed in the words that the user knows from the printer and the disk.
-bool askToRetry(Desktop& desktop, const RuntimeError& error);
+/// Runs the step until it succeeds, as long as the user asks for another try after each failure: an error of
+/// the disk or the printer, or a `FileInUse`, said in the words that the user knows. Returns false if the
+/// user has given up.
+bool retrying(Desktop& desktop, const std::function<void()>& step);
 
 }  // namespace orvantis

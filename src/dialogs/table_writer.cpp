@@ -13,30 +13,6 @@
 namespace orvantis {
 namespace {
 
-/// Another program has held the table's lock for as long as a program waits for one.
-struct TableInUse {
-    std::string name;
-};
-
-/// Returns false if the user has given up.
-bool retrying(Desktop& desktop, const std::function<void()>& step) {
-    while (true) {
-        try {
-            step();
-            return true;
-        } catch (const RuntimeError& error) {
-            if (!askToRetry(desktop, error)) {
-                return false;
-            }
-        } catch (const TableInUse& inUse) {
-            if (!askToRetry(desktop,
-                            concat("Die Datei ", inUse.name, " wird von einem anderen Programm benutzt !"))) {
-                return false;
-            }
-        }
-    }
-}
-
 std::optional<WriteMode> askForWriteMode(Desktop& desktop, std::string_view fileName) {
     constexpr int append = 1;
     constexpr int replace = 2;
@@ -178,7 +154,7 @@ private:
     void lock() {
         lock_ = waitForLock(machine_, path_);
         if (!lock_) {
-            throw TableInUse{name_};
+            throw FileInUse{name_};
         }
     }
 

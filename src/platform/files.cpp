@@ -121,13 +121,7 @@ bool Files::exists(std::string_view path) const {
 }
 
 bool Files::isTaken(std::string_view path) const {
-    const std::string host = hostPath(path);
-    if (fileSystem_.kindOf(host) != FileKind::missing) {
-        return true;
-    }
-    const std::size_t nameStart = host.rfind('/') + 1;  // 0 without a slash
-    const std::vector<std::string> names = sortedNamesIn(fileSystem_, host.substr(0, nameStart));
-    return std::ranges::find(names, host.substr(nameStart)) != names.end();
+    return fileSystem_.entryKindOf(hostPath(path)) != FileKind::missing;
 }
 
 bool Files::isLink(std::string_view path) const {
