@@ -11,7 +11,7 @@
 #include <pty.h>
 #include <sys/wait.h>
 
-#include "platform/descriptor.h"
+#include "os/descriptor.h"
 #include "support/temporary_directory.h"
 
 namespace orvantis {

@@ -7,8 +7,8 @@
 
 #include "hosts/terminal_host.h"
 #include "hosts/window_host.h"
-#include "platform/inherited_signals.h"
-#include "platform/posix_system.h"
+#include "os/inherited_signals.h"
+#include "os/posix_system.h"
 #include "text/code_page.h"
 
 namespace orvantis {

@@ -16,10 +16,10 @@
 #include <sys/ioctl.h>
 #include <termios.h>
 
-#include "hosts/fatal_signals.h"
-#include "hosts/shutdown_signals.h"
 #include "hosts/terminal_colours.h"
 #include "hosts/terminal_decoder.h"
+#include "os/fatal_signals.h"
+#include "os/shutdown_signals.h"
 #include "text/code_page.h"
 #include "text/strings.h"
 

@@ -9,13 +9,13 @@
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
 
-#include "hosts/descriptor_alarm.h"
 #include "hosts/desktop_window.h"
-#include "hosts/shutdown_signals.h"
 #include "hosts/speaker.h"
 #include "hosts/viewport.h"
 #include "hosts/window_input.h"
 #include "hosts/window_keys.h"
+#include "os/descriptor_alarm.h"
+#include "os/shutdown_signals.h"
 
 namespace orvantis {
 namespace {

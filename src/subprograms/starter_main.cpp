@@ -8,9 +8,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "os/inherited_signals.h"
+#include "os/posix_system.h"
 #include "package/data_directory.h"
-#include "platform/inherited_signals.h"
-#include "platform/posix_system.h"
 #include "platform/runtime_error.h"
 #include "subprograms/standard_files.h"
 

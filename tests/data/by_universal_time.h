@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "engine/ephemeris.h"
+#include "os/posix_file_system.h"
 #include "package/delta_t_file.h"
-#include "platform/posix_file_system.h"
 #include "reference.h"
 
 namespace orvantis {

@@ -7,6 +7,7 @@
 
 #include "by_universal_time.h"
 #include "engine/angles.h"
+#include "os/posix_file_system.h"
 #include "package/constellation_files.h"
 #include "package/deep_sky_file.h"
 #include "package/delta_t_file.h"
@@ -16,7 +17,6 @@
 #include "package/palette_file.h"
 #include "package/planet_data_file.h"
 #include "package/vector_font_file.h"
-#include "platform/posix_file_system.h"
 #include "text/code_page.h"
 #include "text/strings.h"
 

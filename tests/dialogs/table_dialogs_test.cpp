@@ -5,8 +5,8 @@
 #include <gmock/gmock.h>
 
 #include "dialog_test.h"
+#include "os/posix_system.h"
 #include "package/text_file.h"
-#include "platform/posix_system.h"
 #include "platform/runtime_error.h"
 #include "support/temporary_directory.h"
 

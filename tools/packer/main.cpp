@@ -6,6 +6,7 @@
 #include <span>
 #include <stdexcept>
 
+#include "os/posix_file_system.h"
 #include "package/chart_title.h"
 #include "package/help_files.h"
 #include "package/options_file.h"
@@ -15,7 +16,6 @@
 #include "packer/star_tables.h"
 #include "packer/texts.h"
 #include "platform/files.h"
-#include "platform/posix_file_system.h"
 
 namespace orvantis {
 namespace {

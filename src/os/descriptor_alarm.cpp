@@ -1,4 +1,4 @@
-#include "hosts/descriptor_alarm.h"
+#include "os/descriptor_alarm.h"
 
 #include <array>
 #include <cerrno>

@@ -1,4 +1,4 @@
-#include "platform/posix_file_system.h"
+#include "os/posix_file_system.h"
 
 #include <array>
 #include <cerrno>
@@ -19,7 +19,7 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 
-#include "platform/descriptor.h"
+#include "os/descriptor.h"
 #include "platform/runtime_error.h"
 #include "text/strings.h"
 

@@ -1,7 +1,7 @@
 // SIGTERM, SIGINT and SIGHUP as a request to end the program in order.
 #pragma once
 
-#include "hosts/signal_watch.h"
+#include "os/signal_watch.h"
 
 namespace orvantis {
 

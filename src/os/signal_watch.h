@@ -4,7 +4,7 @@
 #include <csignal>
 #include <vector>
 
-#include "platform/descriptor.h"
+#include "os/descriptor.h"
 
 namespace orvantis {
 

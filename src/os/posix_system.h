@@ -1,7 +1,7 @@
 // The real operating system.
 #pragma once
 
-#include "platform/posix_file_system.h"
+#include "os/posix_file_system.h"
 #include "platform/system.h"
 
 namespace orvantis {

@@ -1,4 +1,4 @@
-#include "platform/posix_file_system.h"
+#include "os/posix_file_system.h"
 
 #include <array>
 #include <optional>
@@ -8,7 +8,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
-#include "platform/descriptor.h"
+#include "os/descriptor.h"
 #include "platform/files.h"
 #include "support/temporary_directory.h"
 

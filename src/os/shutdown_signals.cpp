@@ -1,4 +1,4 @@
-#include "hosts/shutdown_signals.h"
+#include "os/shutdown_signals.h"
 
 namespace orvantis {
 namespace {

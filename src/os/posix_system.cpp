@@ -1,4 +1,4 @@
-#include "platform/posix_system.h"
+#include "os/posix_system.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -7,9 +7,9 @@
 
 #include <unistd.h>
 
+#include "os/inherited_signals.h"
+#include "os/posix_children.h"
 #include "platform/files.h"
-#include "platform/inherited_signals.h"
-#include "platform/posix_children.h"
 #include "platform/runtime_error.h"
 #include "text/strings.h"
 

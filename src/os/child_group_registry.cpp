@@ -1,4 +1,4 @@
-#include "platform/child_group_registry.h"
+#include "os/child_group_registry.h"
 
 #include <atomic>
 #include <csignal>

@@ -1,4 +1,4 @@
-#include "platform/posix_system.h"
+#include "os/posix_system.h"
 
 #include <csignal>
 #include <fstream>
@@ -12,7 +12,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
-#include "platform/descriptor.h"
+#include "os/descriptor.h"
 #include "platform/files.h"
 #include "platform/runtime_error.h"
 #include "support/temporary_directory.h"

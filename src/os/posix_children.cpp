@@ -1,4 +1,4 @@
-#include "platform/posix_children.h"
+#include "os/posix_children.h"
 
 #include <array>
 #include <cerrno>
@@ -11,8 +11,8 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
-#include "platform/child_group_registry.h"
-#include "platform/descriptor.h"
+#include "os/child_group_registry.h"
+#include "os/descriptor.h"
 
 namespace orvantis {
 namespace {

@@ -1,4 +1,4 @@
-#include "hosts/signal_watch.h"
+#include "os/signal_watch.h"
 
 #include <sys/signalfd.h>
 

@@ -1,4 +1,4 @@
-#include "hosts/fatal_signals.h"
+#include "os/fatal_signals.h"
 
 #include <algorithm>
 #include <array>
@@ -8,7 +8,7 @@
 
 #include <unistd.h>
 
-#include "platform/child_group_registry.h"
+#include "os/child_group_registry.h"
 
 namespace orvantis {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/inherited_signals.h"
+#include "os/inherited_signals.h"
 
 #include <csignal>
 

@@ -4,7 +4,7 @@
 #include <functional>
 #include <thread>
 
-#include "platform/descriptor.h"
+#include "os/descriptor.h"
 
 namespace orvantis {
 
