@@ -69,8 +69,7 @@ TEST(FarCenturies, RiseAndSetByUniversalTime) {
     for (const RiseSetReference& row : rows) {
         SCOPED_TRACE(concat(row.observer.placeName, ' ', dateString(row.zoneDate), ' ', row.event));
         const double noon = julianDateOfZoneTime(row.zoneDate, 12, row.observer.zoneOffsetHours);
-        const RiseSetTimes times = onTheReferencesClock(
-            row.computeWith({shippedTimeScales(noon, row.observer), row.observer}), row.zoneDate);
+        const RiseSetTimes times = row.computeWith({shippedTimeScales(noon, row.observer), row.observer});
         const int year = row.zoneDate.calendarYear;
         const double minutes =
             row.event == "moon" ? minutesOfTheMoonsError(year, row.observer.observerLatitude) : 2;

@@ -21,6 +21,8 @@ TEST(RiseSet, AgreesWithDe431) {
 }
 
 /// The places are taken by the reference's own TDT - UT, so that only the series and the search are judged.
+/// Before -500 the reference turns the Earth by a sidereal time whose origin follows a series far outside its
+/// centuries, 5 minutes off at -4712 by the integral that defines it, and the times part by that much more.
 TEST(RiseSet, SunTwilightAndMoonHoldInEveryEra) {
     const std::vector<RiseSetReference> rows = readRiseSetReference("rise-set-random.csv");
     ASSERT_EQ(rows.size(), 1500U);
@@ -29,10 +31,11 @@ TEST(RiseSet, SunTwilightAndMoonHoldInEveryEra) {
         ObserverDay day(timeAt(row.zoneDate, 12, row.observer), row.observer);
         day.deltaTSeconds =
             deltaTOfTheReference(row.zoneDate.calendarYear + (row.zoneDate.calendarMonth - 0.5) / 12);
-        const RiseSetTimes shifted = onTheReferencesClock(row.computeWith(day), row.zoneDate);
-        const double minutes = row.event == "moon" ? 3 : 2;
-        expectTimeWithin(shifted.riseText(), row.rise, minutes);
-        expectTimeWithin(shifted.setText(), row.set, minutes);
+        const RiseSetTimes times = row.computeWith(day);
+        const bool farPast = row.zoneDate.calendarYear < -500;
+        const double minutes = !farPast ? 1 : row.event == "moon" ? 7 : 6;
+        expectTimeWithin(times.riseText(), row.rise, minutes);
+        expectTimeWithin(times.setText(), row.set, minutes);
     }
 }
 
