@@ -160,10 +160,12 @@ void printDeltaTDetails(const DeltaTRows& deltaT) {
 }
 
 void printRiseSet() {
+    PerEra<RiseSetCell> byOwnDeltaT;
     for (const bool byReference : {true, false}) {
         std::cout << "\nRise, set and twilight over rise-set-random.csv, by "
                   << (byReference ? "the reference's" : "the program's own") << " TDT - UT:";
         const PerEra<RiseSetCell> cells = measureRiseSet(byReference);
+        byOwnDeltaT = cells;
         for (std::size_t e = 0; e < accuracyEras.size(); ++e) {
             const RiseSetCell& cell = cells[e];
             std::cout << "\n  " << accuracyEras[e].label << ": " << fixedText(cell.minutes, 0) << " min ("
@@ -174,7 +176,9 @@ void printRiseSet() {
             }
         }
     }
-    std::cout << '\n';
+    std::cout << "\n\n"
+              << riseSetSentence(byOwnDeltaT) << '\n'
+              << riseSetSentenceInGerman(byOwnDeltaT) << '\n';
 }
 
 /// The turn between the two precessions from J2000 to the year, and between their poles, in arcseconds.
