@@ -39,34 +39,39 @@ TEST(RiseSet, SunTwilightAndMoonHoldInEveryEra) {
     }
 }
 
-// An hour later by the clock of the zone one to the east, and on the same date unless it passes midnight.
+// An hour later by the clock of the zone one to the east, in far years too. Events near the end of the later
+// zone's day are left out: that day may hold two rises, and the first is the one shown.
 TEST(RiseSet, AnEventHasTheSameMinuteInEveryZone) {
     const Observer inZoneOne{"Wien", 48.2F, -16.4F, 1};
     Observer inZoneTwo = inZoneOne;
     inZoneTwo.zoneOffsetHours = 2;
-    int compared = 0;
-    int differing = 0;
-    const auto compare = [&](const RiseSetTimes& early, const RiseSetTimes& late) {
-        for (const auto& [a, b] : {std::pair(early.rise, late.rise), std::pair(early.set, late.set)}) {
-            if (a && *a < 23) {
-                ++compared;
-                const RiseSetTimes shifted{.rise = *a + 1};
-                differing += shifted.riseText() == RiseSetTimes{.rise = b}.riseText() ? 0 : 1;
+    for (const int year : {-4700, -2500, 2026, 5300, 9900}) {
+        SCOPED_TRACE(year);
+        int compared = 0;
+        int differing = 0;
+        const auto compare = [&](const RiseSetTimes& early, const RiseSetTimes& late) {
+            for (const auto& [a, b] : {std::pair(early.rise, late.rise), std::pair(early.set, late.set)}) {
+                if (a && *a < 22) {
+                    ++compared;
+                    const RiseSetTimes shifted{.rise = *a + 1};
+                    differing += shifted.riseText() == RiseSetTimes{.rise = b}.riseText() ? 0 : 1;
+                }
             }
+        };
+        for (int day = 0; day < 40; ++day) {
+            const CalendarDate date =
+                computeCalendarDate(julianDateOfZoneTime({1, 1, year}, 12, 0) + 9 * day);
+            const ObserverDay one(timeAt(date, 12, inZoneOne), inZoneOne);
+            const ObserverDay two(timeAt(date, 12, inZoneTwo), inZoneTwo);
+            for (const Body body : {Body::moon, Body::sun, Body::venus, Body::mars}) {
+                compare(computeRiseSetTimes(body, one), computeRiseSetTimes(body, two));
+            }
+            compare(computeRiseSetTimes(TwilightKind::nautical, one),
+                    computeRiseSetTimes(TwilightKind::nautical, two));
         }
-    };
-    for (int day = 0; day < 40; ++day) {
-        const CalendarDate date = computeCalendarDate(julianDateOfZoneTime({1, 1, 2026}, 12, 0) + 9 * day);
-        const ObserverDay one(timeAt(date, 12, inZoneOne), inZoneOne);
-        const ObserverDay two(timeAt(date, 12, inZoneTwo), inZoneTwo);
-        for (const Body body : {Body::moon, Body::sun, Body::venus, Body::mars}) {
-            compare(computeRiseSetTimes(body, one), computeRiseSetTimes(body, two));
-        }
-        compare(computeRiseSetTimes(TwilightKind::nautical, one),
-                computeRiseSetTimes(TwilightKind::nautical, two));
+        EXPECT_GT(compared, 250);
+        EXPECT_EQ(differing, 0) << "of " << compared;
     }
-    EXPECT_GT(compared, 250);
-    EXPECT_EQ(differing, 0) << "of " << compared;
 }
 
 TEST(RiseSet, TheMoonSkipsOneRiseAndOneSetAMonth) {
