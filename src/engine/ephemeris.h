@@ -24,8 +24,9 @@ EclipticPosition computeEclipticPosition(Body body, double centuriesJ2000);
 
 /// The geocentric place. For the Sun and the planets it is the apparent place of date, with light time,
 /// aberration and nutation; for the Moon the geometric one for the mean equator of date; for the Earth zeros.
-/// From 1850 to 2150 it is within 15" of DE431, the Moon's within 6' and Pluto's within 24'. The Moon's stays
-/// within 6' up to 5400 and back to -500, and within 15' before.
+/// README's accuracy table gives how far it lies from DE431 in each era, as scripts/accuracy measures it:
+/// from 1850 to 2150 within 23" for the Sun and the planets, 6.7' for the Moon and 38' for Pluto; the Moon
+/// stays within 8.2' from -500 to 5400 and 20' before.
 EquatorialPosition computeBodyPosition(Body body, double centuriesJ2000);
 
 }  // namespace orvantis

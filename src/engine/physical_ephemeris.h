@@ -31,9 +31,11 @@ using PhysicalEphemerisTable = PerBody<PhysicalEphemeris>;
 /// `bodies` is what `computeAllBodies` gives for the same time. The poles follow the IAU's elements, brought
 /// to the date by the precession that moves the stars: from -500 to 4500 within 0.03 degrees of what the
 /// IAU's own precession gives. The central meridians count dynamical time and allow for light time. Axes, the
-/// Earth's declination and the meridians are as good as the body's place: within 0.02 degrees from 1850 to
-/// 2150; from -500 to 4500 within 0.06 for Mars and Saturn, and for Uranus and Neptune, whose places are off
-/// by a degree or two there, within 4.5 (axis), 1.2 (declination) and 3.5 (meridian).
+/// Earth's declination and the meridians are as good as the body's place; scripts/accuracy prints how far the
+/// errors of the places carry them at its random instants. From 1850 to 2150 that is 0.01 degrees (Pluto
+/// 0.34). From -500 to 4500 it is up to 0.1 for Jupiter, 0.25 for Saturn and 0.35 for Mars, most in the
+/// meridian, and 2.7 for Uranus and 3.2 for Neptune, whose places are off by a degree or two there; Mars
+/// reaches 0.6 after 4500 and 2.1 before -500.
 PhysicalEphemerisTable computePhysicalEphemeris(const BodyTables& bodies, const TimeScales& time);
 
 }  // namespace orvantis

@@ -1,5 +1,8 @@
 #include "engine/precession.h"
 
+#include <array>
+#include <utility>
+
 namespace orvantis {
 
 EquatorialPosition applyProperMotion(EquatorialPosition position, ProperMotion motion, double years) {
@@ -15,23 +18,65 @@ double properMotionYears(CalendarDate date) {
     return date.calendarYear + date.calendarMonth / 12.0 - 2000;
 }
 
-Matrix3 computePrecessionMatrix(double fromCenturies, double toCenturies) {
-    const double t = fromCenturies;
-    const double span = toCenturies - fromCenturies;
-    const double zetaSeconds =
-        (2306.2181 + (1.39656 - 0.000139 * t) * t + (0.30188 - 0.000345 * t + 0.017998 * span) * span) * span;
-    const double zSeconds = zetaSeconds + (0.7928 + 0.000411 * t + 0.000205 * span) * span * span;
-    const double thetaSeconds =
-        (2004.3109 - (0.8533 + 0.000217 * t) * t - (0.42665 + 0.000217 * t + 0.041833 * span) * span) * span;
+namespace {
 
-    const CosSin zeta = cosSinOfDegrees(zetaSeconds / 3600);
-    const CosSin z = cosSinOfDegrees(zSeconds / 3600);
-    const CosSin theta = cosSinOfDegrees(thetaSeconds / 3600);
+/// A polynomial without a constant term, in arcseconds.
+struct Cubic {
+    double linear;
+    double square;
+    double cube;
+
+    double at(double x) const { return ((cube * x + square) * x + linear) * x; }
+    double rateAt(double x) const { return (3 * cube * x + 2 * square) * x + linear; }
+};
+
+/// The three angles of the precession from one mean equinox, as cubics in the centuries that follow it.
+struct PrecessionAngles {
+    Cubic zeta;
+    Cubic z;
+    Cubic theta;
+};
+
+PrecessionAngles precessionAngles(double fromCenturies) {
+    const double t = fromCenturies;
+    const double zetaLinear = 2306.2181 + (1.39656 - 0.000139 * t) * t;
+    const double zetaSquare = 0.30188 - 0.000345 * t;
+    return {.zeta = {zetaLinear, zetaSquare, 0.017998},
+            .z = {zetaLinear, zetaSquare + 0.7928 + 0.000411 * t, 0.017998 + 0.000205},
+            .theta = {2004.3109 - (0.8533 + 0.000217 * t) * t, -(0.42665 + 0.000217 * t), -0.041833}};
+}
+
+}  // namespace
+
+Matrix3 computePrecessionMatrix(double fromCenturies, double toCenturies) {
+    const PrecessionAngles angles = precessionAngles(fromCenturies);
+    const double span = toCenturies - fromCenturies;
+    const CosSin zeta = cosSinOfDegrees(angles.zeta.at(span) / 3600);
+    const CosSin z = cosSinOfDegrees(angles.z.at(span) / 3600);
+    const CosSin theta = cosSinOfDegrees(angles.theta.at(span) / 3600);
     return {{{z.cos * theta.cos * zeta.cos - z.sin * zeta.sin,
               -z.sin * zeta.cos - z.cos * theta.cos * zeta.sin, -z.cos * theta.sin},
              {z.cos * zeta.sin + z.sin * theta.cos * zeta.cos,
               z.cos * zeta.cos - z.sin * theta.cos * zeta.sin, -z.sin * theta.sin},
              {theta.sin * zeta.cos, -theta.sin * zeta.sin, theta.cos}}};
+}
+
+double equationOfTheOrigins(double centuriesJ2000) {
+    // The frame of date turns about its own pole at z' + zeta' cos(theta), which is what the equinox gains on
+    // an origin that does not turn. Four Gauss-Legendre nodes take the integral to 0.00002 s of time in every
+    // year of the calendar.
+    constexpr std::array<std::pair<double, double>, 4> nodes{{{-0.8611363115940526, 0.3478548451374538},
+                                                              {-0.3399810435848563, 0.6521451548625461},
+                                                              {0.3399810435848563, 0.6521451548625461},
+                                                              {0.8611363115940526, 0.3478548451374538}}};
+    const PrecessionAngles angles = precessionAngles(0);
+    const double half = centuriesJ2000 / 2;
+    double tilted = 0;
+    for (const auto& [node, weight] : nodes) {
+        const double t = half * (1 + node);
+        tilted += weight * angles.zeta.rateAt(t) * cosDeg(angles.theta.at(t) / 3600);
+    }
+    return -(angles.z.at(centuriesJ2000) + half * tilted);
 }
 
 Nutation computeNutation(double centuriesJ2000) {

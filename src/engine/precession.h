@@ -22,6 +22,11 @@ double properMotionYears(CalendarDate date);
 /// Carries equatorial vectors from one mean equinox to another (IAU 1976); both in centuries since J2000.
 Matrix3 computePrecessionMatrix(double fromCenturies, double toCenturies);
 
+/// The arc of the mean equator of date from the origin that does not turn about the pole as the equator moves
+/// to the mean equinox of date, for the same precession from J2000, in arcseconds; negative after J2000. The
+/// Earth's rotation angle less this is the mean sidereal time.
+double equationOfTheOrigins(double centuriesJ2000);
+
 /// The small turns about the three equatorial axes that lead from the mean to the true equinox, in radians.
 struct Nutation {
     double aboutX = 0;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/coordinates.h"
+#include "engine/precession.h"
 #include "text/numbers.h"
 #include "text/strings.h"
 
@@ -14,10 +15,10 @@ double wrapHours(double hours) {
     return 24 * fracPositive(hours / 24);
 }
 
-/// Narrowing may round a value just below 24 up to it.
-float wrapSiderealHours(double hours) {
-    const auto wrapped = static_cast<float>(wrapHours(hours));
-    return wrapped < 24 ? wrapped : 0;
+/// Narrowing may round a value just below a full turn up to it.
+float narrowedBelow(double value, float limit) {
+    const auto narrowed = static_cast<float>(value);
+    return narrowed < limit ? narrowed : 0;
 }
 
 int nearestSecond(double hours) {
@@ -52,8 +53,9 @@ TimeScales computeTimeScales(const Instant& instant, const Observer& observer) {
     time.dynamicTimeHours = wrapHours(time.universalTimeHours + 24 * deltaTDays);
     time.deltaTSeconds = instant.deltaTSeconds;
     time.deltaTKnown = instant.deltaTKnown;
-    time.greenwichSiderealHours = computeLocalSiderealTime(mjd, 0);
-    time.localSiderealDegrees = 15 * computeLocalSiderealTime(mjd, observer.observerLongitude);
+    time.greenwichSiderealHours = narrowedBelow(computeLocalSiderealTime(mjd, 0), 24);
+    time.localSiderealDegrees =
+        narrowedBelow(15 * computeLocalSiderealTime(mjd, observer.observerLongitude), 360);
     time.obliquityDegrees = static_cast<float>(meanObliquity(time.centuriesJ2000));
     time.validPlanets = validPlanetsInYear(time.date.calendarYear);
     return time;
@@ -72,13 +74,14 @@ Instant stepInstant(Instant instant, double days, int zoneOffsetHours) {
     return instant;
 }
 
-float computeLocalSiderealTime(double mjd, float observerLongitude) {
-    const double midnight = std::floor(mjd);
-    const auto hours = static_cast<float>((mjd - midnight) * 24);
-    const auto t = static_cast<float>((midnight - mjdOfJ2000) / daysPerCentury);
-    const auto greenwich = static_cast<float>(6.697374558 + 1.0027379093 * hours +
-                                              (8640184.812866 + (0.093104 - 0.0000062 * t) * t) * t / 3600);
-    return wrapSiderealHours(greenwich - observerLongitude / 15.0);
+double computeLocalSiderealTime(double mjd, double observerLongitude) {
+    // The Earth's rotation angle, which defines UT1 (IERS Conventions 2010, eq. 5.15). The whole days are
+    // kept out of the product, where they would cost the fraction of a turn its precision far from J2000.
+    const double days = mjd - mjdOfJ2000;
+    const double rotationTurns = 0.7790572732640 + 0.00273781191135448 * days + fracPositive(days);
+    // The precession is taken at UT: the equinox moves 0.13" a day, and TDT - UT is at most a day or two.
+    const double originToEquinoxHours = equationOfTheOrigins(days / daysPerCentury) / 15 / 3600;
+    return wrapHours(24 * rotationTurns - originToEquinoxHours - observerLongitude / 15);
 }
 
 std::string formatHoursMinutes(double hours) {

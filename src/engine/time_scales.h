@@ -51,9 +51,11 @@ double julianDateOfZoneTime(CalendarDate zoneDate, double zoneTimeHours, int zon
 /// later than the last of 31 December 9999, in UT and in the zone alike. TDT - UT stays.
 Instant stepInstant(Instant instant, double days, int zoneOffsetHours);
 
-/// Local mean sidereal time in hours at an MJD (UT); longitude 0 gives Greenwich's. It is computed in single
-/// precision, which costs about a second within a century of J2000 and a minute at the ends of the calendar.
-float computeLocalSiderealTime(double mjd, float observerLongitude);
+/// Local mean sidereal time in hours at an MJD (UT), 0 to 24; longitude 0 gives Greenwich's. It is the
+/// Earth's rotation angle less the equation of the origins of the IAU 1976 precession, so that hour angles
+/// hold for the mean equinox of date in every year; it keeps to the 1982 polynomial within a millisecond in
+/// our centuries.
+double computeLocalSiderealTime(double mjd, double observerLongitude);
 
 /// "HH:MM" to the nearest minute and "HH:MM:SS" to the nearest second, for 0 to 48 hours; 24 is "00".
 std::string formatHoursMinutes(double hours);

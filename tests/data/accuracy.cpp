@@ -7,6 +7,9 @@
 //   the Moon and the Sun move in that time.
 // - Rise, set and twilight over rise-set-random.csv, each row at the TDT - UT that its reference used, and at
 //   the program's own.
+// - How far the errors of the places carry the planets' axes, the Earth's declination above their equators
+// and
+//   their central meridians, at the same rows.
 // - How far the catalogues' precession (IAU 1976) parts from the long-term model of Vondrák et al. (2011), as
 //   ERFA implements it.
 #include <algorithm>
@@ -20,6 +23,7 @@
 #include "accuracy_table.h"
 #include "by_universal_time.h"
 #include "delta_t_models.h"
+#include "engine/physical_ephemeris.h"
 #include "engine/precession.h"
 #include "rise_set_accuracy.h"
 
@@ -160,10 +164,12 @@ void printDeltaTDetails(const DeltaTRows& deltaT) {
 }
 
 void printRiseSet() {
+    PerEra<RiseSetCell> byOwnDeltaT;
     for (const bool byReference : {true, false}) {
         std::cout << "\nRise, set and twilight over rise-set-random.csv, by "
                   << (byReference ? "the reference's" : "the program's own") << " TDT - UT:";
         const PerEra<RiseSetCell> cells = measureRiseSet(byReference);
+        byOwnDeltaT = cells;
         for (std::size_t e = 0; e < accuracyEras.size(); ++e) {
             const RiseSetCell& cell = cells[e];
             std::cout << "\n  " << accuracyEras[e].label << ": " << fixedText(cell.minutes, 0) << " min ("
@@ -172,6 +178,70 @@ void printRiseSet() {
             for (const std::string& unmatched : cell.unmatched) {
                 std::cout << "\n    " << unmatched;
             }
+        }
+    }
+    std::cout << "\n\n"
+              << riseSetSentence(byOwnDeltaT) << '\n'
+              << riseSetSentenceInGerman(byOwnDeltaT) << '\n';
+}
+
+/// The largest of each figure, in degrees.
+struct RotationErrors {
+    double axis = 0;
+    double declination = 0;
+    double meridian = 0;
+    std::string worstMeridian;  ///< The row's Julian date (TDT).
+};
+
+double degreesApart(double a, double b) {
+    return std::abs(wrapDegrees(a - b + 180) - 180);
+}
+
+/// The view of each planet from its own place and from DE431's at the same instant, at every row of
+/// positions-random.csv where the program offers it; the rotation models are the same on both sides.
+PerBody<PerEra<RotationErrors>> measureRotation() {
+    PerBody<PerEra<RotationErrors>> found{};
+    for (const auto& row : readReference("positions-random.csv")) {
+        const Body body = referenceBody(row[1]);
+        const std::size_t era = eraOf(row[0]);
+        if (body == Body::sun || body == Body::moon || !offersThroughout(body, accuracyEras[era])) {
+            continue;
+        }
+        TimeScales time;
+        time.centuriesJ2000 = (std::stod(row[2]) - julianDateOfJ2000) / daysPerCentury;
+        time.validPlanets = body;
+        BodyTables tables = computeAllBodies(time.centuriesJ2000, std::max(body, Body::mars));
+        const PhysicalEphemeris own = computePhysicalEphemeris(tables, time)[body];
+        tables.geocentricPositionTable[body] = {std::stod(row[3]), std::stod(row[4]), std::stod(row[5])};
+        const PhysicalEphemeris reference = computePhysicalEphemeris(tables, time)[body];
+        RotationErrors& errors = found[body][era];
+        errors.axis = std::max(errors.axis, degreesApart(own.axisAngle, reference.axisAngle));
+        errors.declination =
+            std::max(errors.declination, std::abs(own.earthDeclination - reference.earthDeclination));
+        const double meridian = degreesApart(own.centralMeridian, reference.centralMeridian);
+        if (meridian > errors.meridian) {
+            errors.meridian = meridian;
+            errors.worstMeridian = row[2];
+        }
+    }
+    return found;
+}
+
+void printRotation() {
+    std::cout
+        << "\nThe axis, the Earth's declination and the central meridian (system I) as the places' errors"
+           " carry them, in degrees:";
+    const PerBody<PerEra<RotationErrors>> found = measureRotation();
+    for (const Body body :
+         {Body::mars, Body::jupiter, Body::saturn, Body::uranus, Body::neptune, Body::pluto}) {
+        for (std::size_t e = 0; e < accuracyEras.size(); ++e) {
+            if (!offersThroughout(body, accuracyEras[e])) {
+                continue;
+            }
+            const RotationErrors& errors = found[body][e];
+            std::cout << "\n  " << englishBodyNames[body] << ' ' << accuracyEras[e].label << ": "
+                      << fixedText(errors.axis, 2) << ", " << fixedText(errors.declination, 2) << ", "
+                      << fixedText(errors.meridian, 2) << " (JD " << errors.worstMeridian << ')';
         }
     }
     std::cout << '\n';
@@ -247,6 +317,7 @@ int main() {
     printManualTable(tableRows(errors, deltaT, true));
     printDeltaTDetails(deltaT);
     printRiseSet();
+    printRotation();
     printPrecession();
     printCostOfAStep();
 }

@@ -1,10 +1,11 @@
-// The accuracy that README.md and HANDBUCH.TXT give is never less than the reference rows show.
+// The accuracy that README.md and HANDBUCH.TXT give is what the reference rows show, neither less nor more.
 #include <fstream>
 #include <sstream>
 
 #include <gmock/gmock.h>
 
 #include "accuracy_table.h"
+#include "rise_set_accuracy.h"
 #include "text/strings.h"
 
 namespace orvantis {
@@ -67,7 +68,7 @@ DocumentedTable manualTable() {
     return table;
 }
 
-void expectNoLessThanFound(const DocumentedTable& table, const ErrorBounds& found) {
+void expectAsFound(const DocumentedTable& table, const ErrorBounds& found) {
     for (const Body body : allBodies) {
         SCOPED_TRACE(bodyName(body));
         if (body == Body::earth) {
@@ -83,23 +84,41 @@ void expectNoLessThanFound(const DocumentedTable& table, const ErrorBounds& foun
             }
             ++offered;
             ASSERT_LT(e, table[body].size());
-            const std::optional<double> documented = parseAngle(table[body][e]);
-            ASSERT_TRUE(documented) << table[body][e];
-            EXPECT_GE(*documented, *found[body][e]) << table[body][e];
+            EXPECT_EQ(table[body][e], angleText(*found[body][e]));
         }
         // The eras in which a body is not offered are the last, and have no cell.
         EXPECT_EQ(table[body].size(), offered);
     }
 }
 
-TEST(Accuracy, TheDocumentsGiveNoLessThanTheErrorsFoundAtTheRandomInstants) {
+TEST(Accuracy, EachCellOfTheDocumentsIsWhatTheRandomInstantsGive) {
     const ErrorBounds found = measureErrorBounds();
     {
         SCOPED_TRACE("README.md");
-        expectNoLessThanFound(readmeTable(), found);
+        expectAsFound(readmeTable(), found);
     }
     SCOPED_TRACE("HANDBUCH.TXT");
-    expectNoLessThanFound(manualTable(), found);
+    expectAsFound(manualTable(), found);
+}
+
+/// Lines wrapped anywhere read as one.
+std::string joinedLines(const std::string& text) {
+    std::string joined;
+    for (const std::string_view word : split(text, ' ')) {
+        for (const std::string_view part : split(word, '\n')) {
+            if (!trim(part).empty()) {
+                joined += concat(joined.empty() ? "" : " ", trim(part));
+            }
+        }
+    }
+    return joined;
+}
+
+TEST(Accuracy, TheDocumentsGiveTheRiseAndSetTimesAsTheRandomPlacesShowThem) {
+    const PerEra<RiseSetCell> cells = measureRiseSet(false);
+    EXPECT_THAT(joinedLines(sourceFile("README.md")), testing::HasSubstr(riseSetSentence(cells)));
+    EXPECT_THAT(joinedLines(sourceFile("data/texts/HANDBUCH.TXT")),
+                testing::HasSubstr(riseSetSentenceInGerman(cells)));
 }
 
 TEST(Accuracy, AnglesAreWrittenRoundedUpAndReadBack) {

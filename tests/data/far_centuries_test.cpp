@@ -14,7 +14,7 @@ double seriesAccuracy(Body body, int year) {
     const bool central = year >= 1000 && year <= 3000;
     switch (body) {
         case Body::sun: return central ? 11 : 49;
-        case Body::moon: return 6 * 60;
+        case Body::moon: return 7.7 * 60;
         case Body::mercury: return central ? 24 : 1.4 * 60;
         case Body::venus: return central ? 1.3 * 60 : 6.2 * 60;
         case Body::mars: return central ? 2.4 * 60 : 22 * 60;
@@ -57,8 +57,8 @@ TEST(FarCenturies, PlacesByUniversalTimeKeepWithinTheSeriesAndTheSpreadOfDeltaT)
 /// A place that is wrong by an angle moves the rise by four minutes a degree of hour angle, more where the
 /// paths of the stars meet the horizon at a slant; and both times have their seconds cut off.
 double minutesOfTheMoonsError(int year, float latitude) {
-    // The short series holds 6' up to 5400, as in -500 to 4499, and 15' before -500.
-    const double series = year < -500 ? 15 * 60 : seriesAccuracy(Body::moon, year);
+    // The short series holds 8.2' from 4500 to 5400 and 20' before -500, as README's table gives it.
+    const double series = year < -500 ? 20 * 60 : year > 4499 ? 8.2 * 60 : seriesAccuracy(Body::moon, year);
     const double motion = 0.55 * publishedSpreadOfDeltaT(year);  // The Moon moves 0.55" a second.
     return 1 + 4 * (series + motion) / 3600 / cosDeg(latitude);
 }
@@ -69,8 +69,7 @@ TEST(FarCenturies, RiseAndSetByUniversalTime) {
     for (const RiseSetReference& row : rows) {
         SCOPED_TRACE(concat(row.observer.placeName, ' ', dateString(row.zoneDate), ' ', row.event));
         const double noon = julianDateOfZoneTime(row.zoneDate, 12, row.observer.zoneOffsetHours);
-        const RiseSetTimes times = onTheReferencesClock(
-            row.computeWith({shippedTimeScales(noon, row.observer), row.observer}), row.zoneDate);
+        const RiseSetTimes times = row.computeWith({shippedTimeScales(noon, row.observer), row.observer});
         const int year = row.zoneDate.calendarYear;
         const double minutes =
             row.event == "moon" ? minutesOfTheMoonsError(year, row.observer.observerLatitude) : 2;

@@ -4,6 +4,7 @@
 
 #include "by_universal_time.h"
 #include "delta_t_models.h"
+#include "text/numbers.h"
 
 namespace orvantis {
 namespace {
@@ -49,7 +50,67 @@ std::optional<double> minutesOf(const std::string& text) {
     return std::stoi(text.substr(0, 2)) * 60 + std::stoi(text.substr(3));
 }
 
+/// The eras in their order, those of equal minutes together.
+std::vector<std::pair<int, std::vector<const AccuracyEra*>>> erasByMinutes(const PerEra<RiseSetCell>& cells) {
+    std::vector<std::pair<int, std::vector<const AccuracyEra*>>> groups;
+    for (std::size_t e = 0; e < accuracyEras.size(); ++e) {
+        const int minutes = roundToInt(cells[e].minutes);
+        if (groups.empty() || groups.back().first != minutes) {
+            groups.emplace_back(minutes, std::vector<const AccuracyEra*>{});
+        }
+        groups.back().second.push_back(&accuracyEras[e]);
+    }
+    return groups;
+}
+
+/// "A, B and C", one phrase for each group of eras; the first phrase has the unit.
+template <typename Phrase>
+std::string listed(const PerEra<RiseSetCell>& cells, std::string_view conjunction, Phrase phrase) {
+    const auto groups = erasByMinutes(cells);
+    std::string text;
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+        text += g == 0 ? "" : g + 1 == groups.size() ? concat(' ', conjunction, ' ') : std::string(", ");
+        text += phrase(groups[g].first, groups[g].second, g == 0);
+    }
+    return text;
+}
+
+/// Two events of each of five kinds at each place and date.
+int placesPerEra(const PerEra<RiseSetCell>& cells) {
+    return cells[0].events / 10;
+}
+
 }  // namespace
+
+std::string riseSetSentence(const PerEra<RiseSetCell>& cells) {
+    const auto phrase = [](int minutes, const std::vector<const AccuracyEra*>& eras, bool first) {
+        std::string text = std::to_string(minutes) + (first ? minutes == 1 ? " minute" : " minutes" : "");
+        for (std::size_t i = 0; i < eras.size(); ++i) {
+            text += concat(i == 0 ? " in " : " and in ", std::to_string(eras[i]->first), " to ",
+                           std::to_string(eras[i]->last));
+        }
+        return text;
+    };
+    return concat("Rising, setting and twilight times, at ", std::to_string(placesPerEra(cells)),
+                  " random places and dates per era, agree with DE431 within ", listed(cells, "and", phrase),
+                  '.');
+}
+
+std::string riseSetSentenceInGerman(const PerEra<RiseSetCell>& cells) {
+    const auto phrase = [](int minutes, const std::vector<const AccuracyEra*>& eras, bool first) {
+        const std::string_view most = "um höchstens ";  // UTF-8, as the manual's source
+        std::string text = concat(first ? most : "um ", std::to_string(minutes),
+                                  first ? minutes == 1 ? " Minute ab" : " Minuten ab" : "");
+        for (std::size_t i = 0; i < eras.size(); ++i) {
+            text += concat(i == 0 ? " von " : " und von ", std::to_string(eras[i]->first), " bis ",
+                           std::to_string(eras[i]->last));
+        }
+        return text;
+    };
+    const std::string_view events = "Auf- und Untergänge und die Dämmerungen";  // UTF-8
+    return concat(events, " wichen an je ", std::to_string(placesPerEra(cells)),
+                  " zufälligen Orten und Tagen ", listed(cells, "und", phrase), '.');
+}
 
 PerEra<RiseSetCell> measureRiseSet(bool byReferenceDeltaT) {
     PerEra<RiseSetCell> cells;

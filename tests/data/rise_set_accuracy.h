@@ -18,4 +18,9 @@ struct RiseSetCell {
 /// At the reference's TDT - UT, or at the program's own.
 PerEra<RiseSetCell> measureRiseSet(bool byReferenceDeltaT);
 
+/// The sentences of README.md and HANDBUCH.TXT on the largest differences, in whole minutes, at the
+/// program's own TDT - UT.
+std::string riseSetSentence(const PerEra<RiseSetCell>& cells);
+std::string riseSetSentenceInGerman(const PerEra<RiseSetCell>& cells);
+
 }  // namespace orvantis

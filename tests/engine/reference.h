@@ -117,28 +117,19 @@ inline double deltaTOfTheReference(double year, double lastYear = 9999) {
     return deltaT;
 }
 
-/// The times of rise-set-far.csv and rise-set-random.csv come before those that its own Earth turns to: every
-/// body's times, the Moon's as the Sun's, lie early by the same amount, which grows as the square of the
-/// years from 1955, the form that a change of the Moon's tidal acceleration gives TDT - UT. This one term,
-/// fitted to the 1500 rows of rise-set-random.csv, takes their largest difference from 6 minutes to under 2
-/// at -4712 (5.6 minutes there, 1.1 in 5000, nothing in our centuries). An event that it moves before
-/// midnight falls on the day before.
-inline RiseSetTimes onTheReferencesClock(const RiseSetTimes& times, const CalendarDate& zoneDate) {
-    const double years = zoneDate.calendarYear - 1955;
-    const double earlyHours = 7e-6 * years * years / 3600;
-    const auto shifted = [earlyHours](std::optional<double> hours) {
-        return hours && *hours >= earlyHours ? std::optional(*hours - earlyHours) : std::nullopt;
-    };
-    return {shifted(times.rise), shifted(times.set), times.upAtMidnight};
-}
-
-/// Compares two event texts, "HH:MM" or one of the marks for no event.
+/// Compares two event texts, "HH:MM" or one of the marks for no event. An event within the tolerance of
+/// midnight may fall on the day before or after on the other side, and "--:--" stands against it there.
 inline void expectTimeWithin(const std::string& text, const std::string& reference, double minutes) {
     const std::optional<TimeOfDay> expected = parseTimeField(reference + ":00");
     const std::optional<TimeOfDay> found = parseTimeField(text + ":00");
     if (expected && found) {
         EXPECT_NEAR(found->inHours() * 60, expected->inHours() * 60, minutes + 0.001);
-    } else {
+        return;
+    }
+    const std::optional<TimeOfDay> one = expected ? expected : found;
+    const std::string& mark = expected ? text : reference;
+    const double fromMidnight = one ? std::min(one->inHours(), 24 - one->inHours()) * 60 : minutes + 1;
+    if (mark != "--:--" || fromMidnight > minutes + 0.001) {
         EXPECT_EQ(text, reference);
     }
 }

@@ -21,6 +21,8 @@ TEST(RiseSet, AgreesWithDe431) {
 }
 
 /// The places are taken by the reference's own TDT - UT, so that only the series and the search are judged.
+/// Before -500 the reference turns the Earth by a sidereal time whose origin follows a series far outside its
+/// centuries, 5 minutes off at -4712 by the integral that defines it, and the times part by that much more.
 TEST(RiseSet, SunTwilightAndMoonHoldInEveryEra) {
     const std::vector<RiseSetReference> rows = readRiseSetReference("rise-set-random.csv");
     ASSERT_EQ(rows.size(), 1500U);
@@ -29,41 +31,47 @@ TEST(RiseSet, SunTwilightAndMoonHoldInEveryEra) {
         ObserverDay day(timeAt(row.zoneDate, 12, row.observer), row.observer);
         day.deltaTSeconds =
             deltaTOfTheReference(row.zoneDate.calendarYear + (row.zoneDate.calendarMonth - 0.5) / 12);
-        const RiseSetTimes shifted = onTheReferencesClock(row.computeWith(day), row.zoneDate);
-        const double minutes = row.event == "moon" ? 3 : 2;
-        expectTimeWithin(shifted.riseText(), row.rise, minutes);
-        expectTimeWithin(shifted.setText(), row.set, minutes);
+        const RiseSetTimes times = row.computeWith(day);
+        const bool farPast = row.zoneDate.calendarYear < -500;
+        const double minutes = !farPast ? 1 : row.event == "moon" ? 7 : 6;
+        expectTimeWithin(times.riseText(), row.rise, minutes);
+        expectTimeWithin(times.setText(), row.set, minutes);
     }
 }
 
-// An hour later by the clock of the zone one to the east, and on the same date unless it passes midnight.
+// An hour later by the clock of the zone one to the east, in far years too. Events near the end of the later
+// zone's day are left out: that day may hold two rises, and the first is the one shown.
 TEST(RiseSet, AnEventHasTheSameMinuteInEveryZone) {
     const Observer inZoneOne{"Wien", 48.2F, -16.4F, 1};
     Observer inZoneTwo = inZoneOne;
     inZoneTwo.zoneOffsetHours = 2;
-    int compared = 0;
-    int differing = 0;
-    const auto compare = [&](const RiseSetTimes& early, const RiseSetTimes& late) {
-        for (const auto& [a, b] : {std::pair(early.rise, late.rise), std::pair(early.set, late.set)}) {
-            if (a && *a < 23) {
-                ++compared;
-                const RiseSetTimes shifted{.rise = *a + 1};
-                differing += shifted.riseText() == RiseSetTimes{.rise = b}.riseText() ? 0 : 1;
+    for (const int year : {-4700, -2500, 2026, 5300, 9900}) {
+        SCOPED_TRACE(year);
+        int compared = 0;
+        int differing = 0;
+        const auto compare = [&](const RiseSetTimes& early, const RiseSetTimes& late) {
+            for (const auto& [a, b] : {std::pair(early.rise, late.rise), std::pair(early.set, late.set)}) {
+                if (a && *a < 22) {
+                    ++compared;
+                    const RiseSetTimes shifted{.rise = *a + 1};
+                    differing += shifted.riseText() == RiseSetTimes{.rise = b}.riseText() ? 0 : 1;
+                }
             }
+        };
+        for (int day = 0; day < 40; ++day) {
+            const CalendarDate date =
+                computeCalendarDate(julianDateOfZoneTime({1, 1, year}, 12, 0) + 9 * day);
+            const ObserverDay one(timeAt(date, 12, inZoneOne), inZoneOne);
+            const ObserverDay two(timeAt(date, 12, inZoneTwo), inZoneTwo);
+            for (const Body body : {Body::moon, Body::sun, Body::venus, Body::mars}) {
+                compare(computeRiseSetTimes(body, one), computeRiseSetTimes(body, two));
+            }
+            compare(computeRiseSetTimes(TwilightKind::nautical, one),
+                    computeRiseSetTimes(TwilightKind::nautical, two));
         }
-    };
-    for (int day = 0; day < 40; ++day) {
-        const CalendarDate date = computeCalendarDate(julianDateOfZoneTime({1, 1, 2026}, 12, 0) + 9 * day);
-        const ObserverDay one(timeAt(date, 12, inZoneOne), inZoneOne);
-        const ObserverDay two(timeAt(date, 12, inZoneTwo), inZoneTwo);
-        for (const Body body : {Body::moon, Body::sun, Body::venus, Body::mars}) {
-            compare(computeRiseSetTimes(body, one), computeRiseSetTimes(body, two));
-        }
-        compare(computeRiseSetTimes(TwilightKind::nautical, one),
-                computeRiseSetTimes(TwilightKind::nautical, two));
+        EXPECT_GT(compared, 250);
+        EXPECT_EQ(differing, 0) << "of " << compared;
     }
-    EXPECT_GT(compared, 250);
-    EXPECT_EQ(differing, 0) << "of " << compared;
 }
 
 TEST(RiseSet, TheMoonSkipsOneRiseAndOneSetAMonth) {

@@ -22,7 +22,8 @@ TimeScales timeOfRow(const std::vector<std::string>& row) {
     return time;
 }
 
-/// Degrees: what physical_ephemeris.h promises. The poles hold 0.03 in -500 to 4500, every row's year.
+/// Degrees, what the rows show. The poles hold 0.03 in -500 to 4500, every row's year; physical_ephemeris.h
+/// gives how far the errors of the places carry the rest at random instants.
 struct Limits {
     double axis = 0.02;
     double declination = 0.02;

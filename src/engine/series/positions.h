@@ -8,7 +8,8 @@ namespace orvantis {
 
 /// Geocentric.
 EclipticPosition computeSunPosition(double centuriesJ2000);
-/// Geocentric, with the largest terms only: within 6' of DE431 from -500 to 5400, 15' before.
+/// Geocentric, with the largest terms only: within 8.2' of DE431 from -500 to 5400 and 20' before, as
+/// README's accuracy table gives it from scripts/accuracy.
 EclipticPosition computeMoonPosition(double centuriesJ2000);
 
 /// Heliocentric, for any year of the calendar.
