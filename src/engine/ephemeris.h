@@ -23,7 +23,8 @@ BodyTables computeAllBodies(double centuriesJ2000, Body validPlanets);
 EclipticPosition computeEclipticPosition(Body body, double centuriesJ2000);
 
 /// The geocentric place. For the Sun and the planets it is the apparent place of date, with light time,
-/// aberration and nutation; for the Moon the geometric one for the mean equator of date; for the Earth zeros.
+/// aberration and nutation, and the planets' light bent by the Sun (`deflectBySun`); for the Moon the
+/// geometric one for the mean equator of date; for the Earth zeros.
 /// From 1850 to 2150 it is within 15" of DE431, the Moon's within 6' and Pluto's within 24'. The Moon's stays
 /// within 6' up to 5400 and back to -500, and within 15' before.
 EquatorialPosition computeBodyPosition(Body body, double centuriesJ2000);
