@@ -14,6 +14,7 @@ test_needs=(
     libgmock-dev:gmock/gmock.h
     libbenchmark-dev:benchmark/benchmark.h
     liberfa-dev:erfa.h
+    imagemagick:import
     procps:ps
     tmux:tmux
     x11-xkb-utils:setxkbmap

@@ -1,5 +1,6 @@
 #include "engine/ephemeris.h"
 
+#include "engine/light_deflection.h"
 #include "engine/orbital_motion.h"
 #include "engine/precession.h"
 #include "engine/series/positions.h"
@@ -28,7 +29,7 @@ public:
           nutation_(computeNutation(centuriesJ2000)) {}
 
     EquatorialPosition sun() const {
-        EquatorialPosition place = computeApparentGeocentric({});
+        EquatorialPosition place = apparentPlace(sun_.position, lightTimeTo({}));
         place.distance = sunDistance_;
         return place;
     }
@@ -37,15 +38,23 @@ public:
         if (body == Body::earth) {
             return {};
         }
-        return computeApparentGeocentric(computeStateVector(body, heliocentric, centuriesJ2000_));
+        const StateVector motion = computeStateVector(body, heliocentric, centuriesJ2000_);
+        const double lightTime = lightTimeTo(motion.position);
+        // The light left where the body was a light time ago, and the Sun bends it on its way to the Earth.
+        const Vector3 whenItLeft = motion.position - lightTime * motion.velocity;
+        const Vector3 bent = deflectBySun(whenItLeft + sun_.position, -1 * sun_.position, whenItLeft);
+        return apparentPlace(bent, lightTime);
     }
 
 private:
-    EquatorialPosition computeApparentGeocentric(const StateVector& heliocentric) const {
-        const Vector3 geometric = heliocentric.position + sun_.position;
-        const double lightTime = lightDaysPerAu * std::sqrt(dot(geometric, geometric));
-        // Going back along the motion relative to the Earth allows for light time and aberration at once.
-        const Vector3 apparent = geometric - lightTime * (heliocentric.velocity + sun_.velocity);
+    double lightTimeTo(const Vector3& heliocentric) const {
+        const Vector3 geometric = heliocentric + sun_.position;
+        return lightDaysPerAu * std::sqrt(dot(geometric, geometric));
+    }
+
+    /// Going back along the Earth's motion for as long as the light took allows for aberration.
+    EquatorialPosition apparentPlace(const Vector3& seenFromEarth, double lightTime) const {
+        const Vector3 apparent = seenFromEarth - lightTime * sun_.velocity;
         return cartesianToPolar<EquatorialPosition>(
             applyNutation(nutation_, eclipticToEquatorial(obliquity_, apparent)));
     }

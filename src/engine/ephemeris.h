@@ -23,7 +23,8 @@ BodyTables computeAllBodies(double centuriesJ2000, Body validPlanets);
 EclipticPosition computeEclipticPosition(Body body, double centuriesJ2000);
 
 /// The geocentric place. For the Sun and the planets it is the apparent place of date, with light time,
-/// aberration and nutation; for the Moon the geometric one for the mean equator of date; for the Earth zeros.
+/// aberration and nutation, and the planets' light bent by the Sun (`deflectBySun`); for the Moon the
+/// geometric one for the mean equator of date; for the Earth zeros.
 /// README's accuracy table gives how far it lies from DE431 in each era, as scripts/accuracy measures it:
 /// from 1850 to 2150 within 23" for the Sun and the planets, 6.7' for the Moon and 38' for Pluto; the Moon
 /// stays within 8.2' from -500 to 5400 and 20' before.

@@ -66,6 +66,28 @@ TEST(Ephemeris, TheMoonHoldsInEveryEra) {
     }
 }
 
+// The Sun bends the light of a planet behind or beside it by up to 1.75" at the limb, and more behind the
+// disc, as DE431's places do. Within half a degree of the Sun's centre its rows of 1850 to 2150 lie 1.03"
+// from the places on average without the bend, and 0.61" with it.
+TEST(Ephemeris, NextToTheSunThePlanetsLightIsBentAsInDe431) {
+    double sum = 0;
+    int count = 0;
+    for (const auto& row : readReference("positions-random.csv")) {
+        const Body body = referenceBody(row[1]);
+        if (row[0] != "1850..2150" || body == Body::sun || body == Body::moon || body == Body::pluto) {
+            continue;
+        }
+        const double centuries = (std::stod(row[2]) - julianDateOfMjdZero - mjdOfJ2000) / daysPerCentury;
+        const EquatorialPosition place = computeBodyPosition(body, centuries);
+        if (arcsecondsApart(place, computeBodyPosition(Body::sun, centuries)) < 1800) {
+            sum += arcsecondsApart(place, EquatorialPosition{std::stod(row[3]), std::stod(row[4]), 1});
+            ++count;
+        }
+    }
+    ASSERT_EQ(count, 8);
+    EXPECT_LT(sum / count, 0.8);
+}
+
 TEST(Ephemeris, TheSeriesGiveTheirCheckValues) {
     const struct {
         Body body;
