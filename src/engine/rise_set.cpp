@@ -1,6 +1,9 @@
 #include "engine/rise_set.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstddef>
 
 #include "engine/ephemeris.h"
 #include "engine/horizon.h"
@@ -38,11 +41,12 @@ Crossings interpolateQuadratic(double before, double middle, double after) {
 }
 
 /// The first step, in hours, from the parabola's crossing towards the true one, which lies within half a
-/// minute of it as a rule, and the largest, for where the curve bends sharply.
+/// minute of it as a rule, and the widest, for where the curve bends sharply. Doubling, the steps are 1, 2, 4
+/// and 8 minutes.
 constexpr double firstBracketHours = 1 / 60.0;
-constexpr double widestBracketHours = 0.25;
+constexpr double widestBracketHours = 8 / 60.0;
 
-/// Where the search stops refining, in hours: a tenth of a second, so that the grid's start, which the zone
+/// Where the search stops narrowing, in hours: a tenth of a second, so that the grid's start, which the zone
 /// sets, moves a time across a minute once in thousands of events at most.
 constexpr double crossingToleranceHours = 0.1 / 3600;
 
@@ -52,6 +56,8 @@ struct Bracket {
     double high;
     double lowHeight;
     double highHeight;
+
+    double middle() const { return (low + high) / 2; }
 };
 
 /// Steps out from `estimate`, whose height is `height`, in the direction of the crossing until the height
@@ -74,14 +80,18 @@ std::optional<Bracket> bracketCrossing(const HeightAt& heightAt, double estimate
     return std::nullopt;
 }
 
-/// The zero of `heightAt` near the parabola's `estimate`, by false position with the Illinois rule; the
-/// estimate itself where no crossing lies near it within the day.
+/// Narrows the zero of `heightAt` near the parabola's `estimate` by false position with the Illinois rule, to
+/// a bracket within the tolerance or a point where the height is 0; nothing where no crossing lies near the
+/// estimate within the day.
 template <typename HeightAt>
-double refineCrossing(const HeightAt& heightAt, double estimate, bool upward) {
+std::optional<Bracket> narrowCrossing(const HeightAt& heightAt, double estimate, bool upward) {
     const double height = heightAt(estimate);
+    if (height == 0) {
+        return Bracket{estimate, estimate, 0, 0};
+    }
     const std::optional<Bracket> found = bracketCrossing(heightAt, estimate, height, upward);
-    if (height == 0 || !found) {
-        return estimate;
+    if (!found) {
+        return std::nullopt;
     }
     Bracket b = *found;
     int keptSide = 0;  // The side that the last step kept: -1 low, +1 high.
@@ -90,7 +100,7 @@ double refineCrossing(const HeightAt& heightAt, double estimate, bool upward) {
             (b.low * b.highHeight - b.high * b.lowHeight) / (b.highHeight - b.lowHeight), b.low, b.high);
         const double middle = heightAt(hours);
         if (middle == 0) {
-            return hours;
+            return Bracket{hours, hours, 0, 0};
         }
         if ((middle > 0) == (b.highHeight > 0)) {
             b.high = hours;
@@ -104,34 +114,112 @@ double refineCrossing(const HeightAt& heightAt, double estimate, bool upward) {
             keptSide = 1;
         }
     }
-    return (b.low + b.high) / 2;
+    return b;
 }
 
-/// Samples the day hour by hour, and refines each crossing that the samples show on the true altitude.
+/// The crossing near the parabola's `estimate`, within half the tolerance of where the true altitude crosses.
+/// It is narrowed on the interpolated altitude, which costs next to nothing. One true height then gives the
+/// true curve's offset from the interpolated one, which stays the same over the tolerance, and so whether the
+/// true curve changes sign between the bracket's ends and half the tolerance either side of its middle. Only
+/// where it does not, as it may where a body grazes the horizon, is the crossing narrowed on the true
+/// altitude again. The estimate itself where no crossing lies near it within the day.
+template <typename InterpolatedHeight, typename TrueHeight>
+double refineCrossing(const InterpolatedHeight& interpolatedHeight, const TrueHeight& trueHeight,
+                      double estimate, bool upward) {
+    const std::optional<Bracket> found = narrowCrossing(interpolatedHeight, estimate, upward);
+    if (!found) {
+        return estimate;
+    }
+    const double middle = found->middle();
+    const double offset = trueHeight(middle) - interpolatedHeight(middle);
+    const auto isAbove = [&](double hours) { return interpolatedHeight(hours) + offset > 0; };
+    // A sidereal time of few digits makes the curve a saw-tooth, which the middle alone may not show.
+    const double margin = crossingToleranceHours / 2;
+    const bool above = isAbove(found->low);
+    if (isAbove(found->high) != above || isAbove(middle - margin) != above ||
+        isAbove(middle + margin) != above) {
+        return middle;
+    }
+    const std::optional<Bracket> again = narrowCrossing(trueHeight, middle, upward);
+    return again ? again->middle() : middle;
+}
+
+/// The places of one day: by the full series at 0, 6, 12, 18 and 24 h, and between them by the polynomial
+/// through these five, which keeps within 0.05" of the series for the Moon and 0.001" for the Sun and the
+/// planets in every year.
+class PlacesOfTheDay {
+public:
+    template <typename PlaceAtHour>
+    explicit PlacesOfTheDay(const PlaceAtHour& placeAtHour) {
+        for (std::size_t node = 0; node < nodes; ++node) {
+            const EquatorialPosition place = placeAtHour(hoursBetweenNodes * static_cast<double>(node));
+            // Unwound across 0 h, so that the polynomial follows the motion and not the wrap.
+            const double previous = node == 0 ? place.rightAscension : rightAscensions_[node - 1];
+            rightAscensions_[node] = previous + std::remainder(place.rightAscension - previous, 360.0);
+            declinations_[node] = place.declination;
+        }
+    }
+
+    /// The right ascension may lie outside 0 to 360 by a turn.
+    EquatorialPosition at(double hours) const {
+        // Lagrange's weights for the nodes 0 to 4: the product of the distances from the other nodes, over
+        // that product for the node itself.
+        constexpr std::array<double, nodes> denominators{24, -6, 4, -6, 24};
+        const double x = hours / hoursBetweenNodes;
+        std::array<double, nodes> distances{};
+        for (std::size_t node = 0; node < nodes; ++node) {
+            distances[node] = x - static_cast<double>(node);
+        }
+        EquatorialPosition place;
+        for (std::size_t node = 0; node < nodes; ++node) {
+            double weight = 1 / denominators[node];
+            for (std::size_t other = 0; other < nodes; ++other) {
+                weight *= other == node ? 1 : distances[other];
+            }
+            place.rightAscension += weight * rightAscensions_[node];
+            place.declination += weight * declinations_[node];
+        }
+        return place;
+    }
+
+private:
+    static constexpr std::size_t nodes = 5;
+    static constexpr double hoursBetweenNodes = 6;
+
+    std::array<double, nodes> rightAscensions_{};
+    std::array<double, nodes> declinations_{};
+};
+
+/// Samples the day hour by hour on the interpolated places, and refines each crossing that the samples show.
 /// `placeAt` takes centuries of dynamical time since J2000.
 template <typename PlaceAt>
 RiseSetTimes searchDay(const ObserverDay& day, double eventAltitude, PlaceAt placeAt) {
     const CosSin latitude = cosSinOfDegrees(day.observerLatitude);
     const double sinEventAltitude = sinDeg(eventAltitude);
     const double deltaTDays = day.deltaTSeconds / secondsPerDay;
-    const auto heightAt = [&](double hours) {
-        const double mjd = day.zoneMidnightMjd + hours / 24;
-        const EquatorialPosition place = placeAt((mjd + deltaTDays - mjdOfJ2000) / daysPerCentury);
+    const auto mjdAt = [&](double hours) { return day.zoneMidnightMjd + hours / 24; };
+    const auto placeAtHour = [&](double hours) {
+        return placeAt((mjdAt(hours) + deltaTDays - mjdOfJ2000) / daysPerCentury);
+    };
+    const auto heightOf = [&](const EquatorialPosition& place, double hours) {
         const double hourAngle =
-            15.0 * computeLocalSiderealTime(mjd, day.observerLongitude) - place.rightAscension;
+            15.0 * computeLocalSiderealTime(mjdAt(hours), day.observerLongitude) - place.rightAscension;
         return computeSinAltitude(latitude, place.declination, hourAngle) - sinEventAltitude;
     };
+    const PlacesOfTheDay places(placeAtHour);
+    const auto interpolatedHeight = [&](double hours) { return heightOf(places.at(hours), hours); };
+    const auto trueHeight = [&](double hours) { return heightOf(placeAtHour(hours), hours); };
 
-    double before = heightAt(0);
+    double before = interpolatedHeight(0);
     RiseSetTimes times{.upAtMidnight = before > 0};
     for (int hour = 1; hour < 24 && !(times.rise && times.set); hour += 2) {
-        const double after = heightAt(hour + 1);
-        const Crossings crossings = interpolateQuadratic(before, heightAt(hour), after);
+        const double after = interpolatedHeight(hour + 1);
+        const Crossings crossings = interpolateQuadratic(before, interpolatedHeight(hour), after);
         if (crossings.upward) {
-            times.rise = refineCrossing(heightAt, hour + *crossings.upward, true);
+            times.rise = refineCrossing(interpolatedHeight, trueHeight, hour + *crossings.upward, true);
         }
         if (crossings.downward) {
-            times.set = refineCrossing(heightAt, hour + *crossings.downward, false);
+            times.set = refineCrossing(interpolatedHeight, trueHeight, hour + *crossings.downward, false);
         }
         before = after;
     }
