@@ -1,7 +1,7 @@
 # For the scripts that drive a program on a real X server or in a real terminal. Each of them defines `fail`.
 # Sourcing this moves into a scratch folder, which goes at the end with all that was started.
 
-cd "$(mktemp -d)"
+cd "$(mktemp -d -t "orvantis test.XXXXXX")"
 # A program in a terminal that goes with the server may still be writing its last words here for a moment.
 trap 'terminal kill-server 2>/dev/null || true; kill $(jobs -p) 2>/dev/null || true; wait
     for _ in {1..50}; do rm -r "$PWD" 2>/dev/null && break; sleep 0.1; done' EXIT
@@ -18,6 +18,13 @@ eventually() {
         ((SECONDS < deadline)) || fail "$*"
         sleep 0.02
     done
+}
+
+# through_scratch <path>: the path by a link in the scratch folder, so that every command line that names a
+# program of the build holds the blank in the folder's name.
+through_scratch() {
+    ln -s "$1" "${1##*/}"
+    echo "$PWD/${1##*/}"
 }
 
 log_ends_with() { [[ -f log && $(tr '\n' , <log) == *"$1," ]]; }
