@@ -69,6 +69,12 @@ Verdict acceptDateAndTime(Desktop& desktop, Session& session, DateFields& fields
         return Verdict::backTo(fields.zone, "");
     }
 
+    // A date of the calendar may lie outside it by UT (01.01.-4712 at 00:30 MEZ is 31.12.-4713 by UT), and is
+    // then refused as a date outside the calendar is.
+    if (!isInCalendar(julianDateOfZoneTime(*date, time->inHours(), *zone), *zone)) {
+        return Verdict::backTo(fields.date, "");
+    }
+
     const WaitWindow wait(desktop, WaitReason::computing);
     session.instant = instantOfZoneTime(desktop.machine, *date, time->inHours(), *zone);
     session.options.observer.zoneOffsetHours = *zone;

@@ -65,12 +65,24 @@ double julianDateOfZoneTime(CalendarDate zoneDate, double zoneTimeHours, int zon
     return computeModifiedJulianDate(zoneDate, zoneTimeHours - zoneOffsetHours) + julianDateOfMjdZero;
 }
 
-Instant stepInstant(Instant instant, double days, int zoneOffsetHours) {
+JulianDateRange calendarRange(int zoneOffsetHours) {
     const double zoneDays = zoneOffsetHours / 24.0;
-    const double first = minJulianDate + std::max(0.0, -zoneDays);
     // Half a second less, so that the zone's clock, rounded to the second, stays on the last day.
-    const double last = zoneOffsetHours > 0 ? maxJulianDate - zoneDays - 0.5 / secondsPerDay : maxJulianDate;
-    instant.currentJulianDate = std::clamp(instant.currentJulianDate + days, first, last);
+    return {.first = minJulianDate + std::max(0.0, -zoneDays),
+            .last = zoneOffsetHours > 0 ? maxJulianDate - zoneDays - 0.5 / secondsPerDay : maxJulianDate};
+}
+
+bool isInCalendar(double julianDate, int zoneOffsetHours) {
+    // The Julian date of a typed date and time carries the rounding error of its size, some 1e-9 days; the
+    // nearest instant outside the range is a good part of a second away.
+    constexpr double rounding = 1e-7;
+    const JulianDateRange range = calendarRange(zoneOffsetHours);
+    return julianDate >= range.first - rounding && julianDate <= range.last + rounding;
+}
+
+Instant stepInstant(Instant instant, double days, int zoneOffsetHours) {
+    const JulianDateRange range = calendarRange(zoneOffsetHours);
+    instant.currentJulianDate = std::clamp(instant.currentJulianDate + days, range.first, range.last);
     return instant;
 }
 

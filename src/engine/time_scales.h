@@ -47,8 +47,18 @@ TimeScales computeTimeScales(const Instant& instant, const Observer& observer);
 /// The Julian date (UT) at which a zone's clocks show the date and time.
 double julianDateOfZoneTime(CalendarDate zoneDate, double zoneTimeHours, int zoneOffsetHours);
 
-/// The instant some days later, or earlier, but no earlier than the first moment of 1 January -4712 and no
-/// later than the last of 31 December 9999, in UT and in the zone alike. TDT - UT stays.
+/// The Julian dates (UT) from the first moment of 1 January -4712 to the last of 31 December 9999, in UT and
+/// in the zone alike.
+struct JulianDateRange {
+    double first = minJulianDate;
+    double last = maxJulianDate;
+};
+JulianDateRange calendarRange(int zoneOffsetHours);
+
+/// Whether a Julian date (UT) that is given to the second lies in `calendarRange`.
+bool isInCalendar(double julianDate, int zoneOffsetHours);
+
+/// The instant some days later, or earlier, but within `calendarRange`. TDT - UT stays.
 Instant stepInstant(Instant instant, double days, int zoneOffsetHours);
 
 /// Local mean sidereal time in hours at an MJD (UT), 0 to 24; longitude 0 gives Greenwich's. It is the

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # checker_test.sh <package folder> <case>: the real checker on a copy of the built package.
 set -euxo pipefail
-cd "$(mktemp -d)"
+cd "$(mktemp -d -t "orvantis test.XXXXXX")"
 trap 'rm -r "$PWD"' EXIT
 cp -r "$1"/* .
 

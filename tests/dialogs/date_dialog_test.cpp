@@ -1,6 +1,10 @@
 #include "dialogs/date_dialog.h"
 
+#include <optional>
+#include <tuple>
+
 #include "dialog_test.h"
+#include "text/strings.h"
 
 namespace orvantis {
 namespace {
@@ -58,6 +62,35 @@ TEST_F(DateDialog, EmptiesOnlyTheFirstBadField) {
     EXPECT_EQ(session.instant, before);
     pc.type("-11\r");
     EXPECT_EQ(options.observer.zoneOffsetHours, -11);
+}
+
+// A date and time whose UT lies outside the calendar is refused; the first and last moments inside are taken.
+TEST_F(DateDialog, RefusesADateAndTimeWhoseInstantLiesOutsideTheCalendar) {
+    for (const auto& [dateAndTime, zone, julianDate] : {
+             std::tuple("01.01.-4712\t00:48:00", "+1", std::optional<double>()),  // UT 31.12.-4713 23:48
+             std::tuple("01.01.-4712\t01:00:00", "+1", std::optional(minJulianDate)),
+             std::tuple("01.01.-4712\t00:00:00", "-5", std::optional(minJulianDate + 5.0 / 24)),
+             std::tuple("31.12.+9999\t19:00:00", "-5", std::optional<double>()),  // UT 01.01.10000 00:00
+             std::tuple("31.12.+9999\t18:59:59", "-5", std::optional(5373484.5 - 1.0 / secondsPerDay)),
+             std::tuple("31.12.+9999\t23:59:59", "12", std::optional(5373484.0 - 1.0 / secondsPerDay)),
+         }) {
+        const Instant before = session.instant;
+        open(TimeEntry::dateAndTime);
+        pc.type(concat(dateAndTime, '\t', zone, '\r'));
+        pc.runFor(std::chrono::seconds(1));
+        if (julianDate) {
+            ASSERT_FALSE(pc.running()) << dateAndTime << ' ' << zone;
+            EXPECT_NEAR(session.instant.currentJulianDate, *julianDate, 1e-8) << dateAndTime << ' ' << zone;
+        } else {
+            EXPECT_TRUE(pc.running() && !pc.shows(std::string_view(dateAndTime).substr(0, 11)) &&
+                        pc.shows(std::string_view(dateAndTime).substr(12)))
+                << dateAndTime << ' ' << zone << '\n'
+                << pc.screenText();
+            EXPECT_EQ(session.instant, before);
+            pc.press(Key::escape);
+            ASSERT_FALSE(pc.running());
+        }
+    }
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 # terminal_host_test.sh <probe> <case>: drives the probe in a real terminal, which tmux provides.
 set -euo pipefail
 source "$(dirname "$0")/../support/real_hosts.sh"
-probe=$1
+probe=$(through_scratch "$1")
 
 fail() {
     echo "FAILED: $*"

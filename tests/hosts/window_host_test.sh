@@ -3,7 +3,7 @@
 # The desktop has 1600 x 1200 pixels, so a new window has its corner at 160, 120.
 set -euo pipefail
 source "$(dirname "$0")/../support/real_hosts.sh"
-probe=$1
+probe=$(through_scratch "$1")
 desktop=$2
 export LC_ALL=C
 

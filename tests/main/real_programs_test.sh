@@ -3,7 +3,7 @@
 # in a real window and in a real terminal.
 set -euo pipefail
 source "$(dirname "$0")/../support/real_hosts.sh"
-package=$1
+package=$(through_scratch "$1")
 export ORV_ROM="$PWD/my sky" VISUAL="$PWD/editor"
 
 fail() {

@@ -3,7 +3,7 @@
 # directory, and links planted where the programs write. TRIES sets how often a race is run.
 set -euo pipefail
 source "$(dirname "$0")/../support/real_hosts.sh"
-package=$1
+package=$(through_scratch "$1")
 export ORV_ROM="$PWD/data" VISUAL="$PWD/editor"
 
 fail() {

@@ -4,7 +4,7 @@
 # its time. Each case tells how long the program took to answer.
 set -euo pipefail
 source "$(dirname "$0")/../support/real_hosts.sh"
-package=$1
+package=$(through_scratch "$1")
 desktop=$2
 export ORV_ROM="$PWD/my sky"
 
@@ -128,11 +128,12 @@ ClosingTheWindowEndsTheProgramInOrderWhileLpHangs() {
 }
 
 # Some launchers and services leave SIGCHLD ignored, and exec keeps that: the kernel would then reap `lp`
-# before the program could see how it ended.
+# before the program could see how it ended. Perl hands a lone argument of a plain `exec` to the shell, which
+# would split the program's path at a blank.
 APrintJobIsSeenToEndWellWhenTheProgramIsStartedWithSigchldIgnored() {
     script bin/lp "cat >>$(printf %q "$PWD/printed")"
     terminal kill-session 2>/dev/null || true
-    script session "perl -e '\$SIG{CHLD} = \"IGNORE\"; exec @ARGV' $(printf %q "$package/ORVANT.EXE"); echo status \$?; read -r"
+    script session "perl -e '\$SIG{CHLD} = \"IGNORE\"; exec { \$ARGV[0] } @ARGV' $(printf %q "$package/ORVANT.EXE"); echo status \$?; read -r"
     start_terminal 25 ./session
     eventually shows "BERLIN"
     terminal send-keys M-t e 1 Tab 3 M-1 Enter

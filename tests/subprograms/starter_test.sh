@@ -2,7 +2,7 @@
 # starter_test.sh <ORVANT.EXE> <case>: the real starter in a package whose main program tells where it is.
 set -euxo pipefail
 earlier=$(dirname "$(readlink -f "$0")")/earlier_tdt_ut.dif
-work=$(readlink -f "$(mktemp -d)")
+work=$(readlink -f "$(mktemp -d -t "orvantis test.XXXXXX")")
 trap 'rm -r "$work"' EXIT
 cd "$work"
 unset ORV_ROM XDG_DATA_HOME

@@ -1,10 +1,24 @@
 # For the scripts that drive a program on a real X server or in a real terminal. Each of them defines `fail`.
 # Sourcing this moves into a scratch folder, which goes at the end with all that was started.
 
-cd "$(mktemp -d)"
-# A program in a terminal that goes with the server may still be writing its last words here for a moment.
-trap 'terminal kill-server 2>/dev/null || true; kill $(jobs -p) 2>/dev/null || true; wait
-    for _ in {1..50}; do rm -r "$PWD" 2>/dev/null && break; sleep 0.1; done' EXIT
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/common.sh"
+cd "$(mktemp -d -t "orvantis test.XXXXXX")"
+# Every program that the test starts, in a pane or not, inherits the scratch folder's name, by which the end
+# finds those that are left, wherever they are now.
+export ORVANTIS_TEST_SCRATCH=$PWD
+
+# Programs go with their terminal or on SIGTERM, and may take a moment for it. One that is still there after a
+# few seconds is stuck for good (a sanitizer's leak check can be, when the terminal goes while the checker has
+# the program stopped), and is killed by its process number.
+end_all_that_was_started() {
+    terminal kill-server 2>/dev/null || true
+    kill $(jobs -p) 2>/dev/null || true
+    no_process_left "ORVANTIS_TEST_SCRATCH=$PWD" || true
+    wait
+    # A program in a terminal that goes with the server may still be writing its last words here for a moment.
+    for _ in {1..50}; do rm -r "$PWD" 2>/dev/null && break; sleep 0.1; done
+}
+trap end_all_that_was_started EXIT
 unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER ORV_WINDOW XMODIFIERS TMUX
 export SDL_AUDIODRIVER=dummy
 
@@ -18,6 +32,13 @@ eventually() {
         ((SECONDS < deadline)) || fail "$*"
         sleep 0.02
     done
+}
+
+# through_scratch <path>: the path by a link in the scratch folder, so that every command line that names a
+# program of the build holds the blank in the folder's name.
+through_scratch() {
+    ln -s "$1" "${1##*/}"
+    echo "$PWD/${1##*/}"
 }
 
 log_ends_with() { [[ -f log && $(tr '\n' , <log) == *"$1," ]]; }

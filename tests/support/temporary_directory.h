@@ -10,7 +10,8 @@ namespace orvantis {
 
 class TemporaryDirectory {
 public:
-    TemporaryDirectory() : path_(std::filesystem::temp_directory_path() / "orvantis-XXXXXX") {
+    // The blank in the name makes every test try a path that a shell or a command line would split.
+    TemporaryDirectory() : path_(std::filesystem::temp_directory_path() / "orvantis test-XXXXXX") {
         if (mkdtemp(path_.data()) == nullptr) {
             throw std::runtime_error("cannot create " + path_);
         }
