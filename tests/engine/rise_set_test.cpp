@@ -1,7 +1,11 @@
 #include "engine/rise_set.h"
 
+#include <vector>
+
 #include <gtest/gtest.h>
 
+#include "engine/ephemeris.h"
+#include "engine/horizon.h"
 #include "reference.h"
 
 namespace orvantis {
@@ -104,6 +108,74 @@ TEST(RiseSet, SecondsAreRoundedAndThenCutOff) {
     const RiseSetTimes times{.rise = 6.5 - 0.4 / 3600, .set = 6.5 - 20.0 / 3600};
     EXPECT_EQ(times.riseText(), "06:30");
     EXPECT_EQ(times.setText(), "06:29");
+}
+
+struct Crossing {
+    double hours;
+    bool upward;
+};
+
+/// Where the altitude by the full series crosses the event's, by bisection within every minute of the day:
+/// slow, and blind to how the search samples and interpolates the places.
+std::vector<Crossing> crossingsByBisection(Body body, double eventAltitude, const ObserverDay& day) {
+    const CosSin latitude = cosSinOfDegrees(day.observerLatitude);
+    const auto isAbove = [&](double hours) {
+        const double mjd = day.zoneMidnightMjd + hours / 24;
+        const EquatorialPosition place = computeBodyPosition(
+            body, (mjd + day.deltaTSeconds / secondsPerDay - mjdOfJ2000) / daysPerCentury);
+        const double hourAngle =
+            15.0 * computeLocalSiderealTime(mjd, day.observerLongitude) - place.rightAscension;
+        return computeSinAltitude(latitude, place.declination, hourAngle) > sinDeg(eventAltitude);
+    };
+    std::vector<Crossing> crossings;
+    bool wasAbove = isAbove(0);
+    for (int minute = 1; minute <= 24 * 60; ++minute) {
+        double low = (minute - 1) / 60.0;
+        double high = minute / 60.0;
+        const bool above = isAbove(high);
+        if (above != wasAbove) {
+            while (high - low > 0.001 / 3600) {
+                const double middle = (low + high) / 2;
+                (isAbove(middle) == wasAbove ? low : high) = middle;
+            }
+            crossings.push_back({(low + high) / 2, above});
+        }
+        wasAbove = above;
+    }
+    return crossings;
+}
+
+// The Moon moves fastest and crosses 0 h of right ascension every month; near the poles both bodies graze
+// the horizon. The sidereal time resolves 0.2 s in these years.
+TEST(RiseSet, EachEventIsWhereTheAltitudeByTheFullSeriesCrosses) {
+    const std::vector<Observer> observers{
+        {"", 0.5F, -10, 1}, {"", 52.5F, -13.4F, 1}, {"", 66.4F, 20, -1}, {"", -75, -150, 10}};
+    int events = 0;
+    for (const Observer& observer : observers) {
+        for (int day = 0; day < 8; ++day) {
+            const CalendarDate date = computeCalendarDate(julianDateOfZoneTime({1, 1, 2026}, 12, 0) +
+                                                          23 * day + observer.zoneOffsetHours);
+            const ObserverDay observerDay(timeAt(date, 12, observer), observer);
+            for (const auto& [body, altitude] :
+                 {std::pair(Body::moon, 8 / 60.0), std::pair(Body::sun, -50 / 60.0)}) {
+                SCOPED_TRACE(
+                    concat(bodyNumber(body), " at ", observer.observerLatitude, " on ", dateString(date)));
+                const std::vector<Crossing> crossings = crossingsByBisection(body, altitude, observerDay);
+                const RiseSetTimes times = computeRiseSetTimes(body, observerDay);
+                for (const auto& [event, upward] :
+                     {std::pair(times.rise, true), std::pair(times.set, false)}) {
+                    const bool found = std::ranges::any_of(crossings, [&](const Crossing& crossing) {
+                        return crossing.upward == upward &&
+                               std::abs(crossing.hours - event.value_or(-1)) < 0.3 / 3600;
+                    });
+                    // Where the altitude crosses once each way, the search must find both.
+                    EXPECT_EQ(found, event || crossings.size() == 2) << (upward ? "rise" : "set");
+                    events += event ? 1 : 0;
+                }
+            }
+        }
+    }
+    EXPECT_GT(events, 100);
 }
 
 TEST(RiseSetTable, TheEveningKeepsTheTimesOfItsZoneDate) {
