@@ -50,12 +50,10 @@ struct ObserverDay {
 /// and the Moon, the upper limb are allowed for. The full series gives the places every 6 hours and a
 /// polynomial those between; hourly samples of the altitude from these find the crossings, which are narrowed
 /// to a tenth of a second and confirmed on the altitude from the full series, so that an event has the same
-/// time in every zone. An event lies within 0.05 s of where that altitude crosses, as far as the sidereal
-/// time resolves the crossing. So it was measured in every year with a sidereal time in double precision; one
-/// in single precision moves it by up to 0.3 s in 1950 to 2050, 1 s in 1850 to 2150 and a minute at the ends
-/// of the calendar.
-/// Against DE431, with its TDT - UT: within a minute in our centuries; at latitudes up to 60 degrees within 2
-/// minutes for the Sun and twilight and 3 for the Moon in every year.
+/// time in every zone. An event lies within 0.05 s of where that altitude crosses, as measured in every year.
+/// Against DE431, with its TDT - UT: within a minute from -500 on. Before, within 6 minutes for the Sun and
+/// twilight and 7 for the Moon, most of which is the reference's own: its sidereal time takes the locator of
+/// the intermediate origin from a series made for our centuries, which is 5 minutes off at -4712.
 RiseSetTimes computeRiseSetTimes(Body body, const ObserverDay& day);
 RiseSetTimes computeRiseSetTimes(TwilightKind kind, const ObserverDay& day);
 RiseSetTimes computeRiseSetTimes(const EquatorialPosition& star, const ObserverDay& day);
