@@ -145,6 +145,25 @@ std::string safeHostName() {
     return safe;
 }
 
+/// The boot id without its dashes, which tells this host from every other and from itself before its last
+/// start; empty where it cannot be told.
+std::string bootId() {
+    std::string digits;
+    try {
+        for (const char character : PosixFileSystem().read("/proc/sys/kernel/random/boot_id")) {
+            if (character != '-' && character != '\n') {
+                digits += character;
+            }
+        }
+    } catch (const RuntimeError&) {
+        return {};
+    }
+    constexpr std::size_t length = 32;
+    const bool valid =
+        digits.size() == length && digits.find_first_not_of("0123456789abcdef") == std::string::npos;
+    return valid ? digits : std::string();
+}
+
 /// 0 where it cannot be told, which then stands for the one namespace of the host.
 std::uint64_t pidNamespace() {
     struct stat status {};
@@ -302,6 +321,7 @@ std::chrono::seconds PosixFileSystem::sinceLastChange(const std::string& path) {
 
 ProcessIdentity PosixFileSystem::thisProcess() {
     return {.host = safeHostName(),
+            .boot = bootId(),
             .pidNamespace = pidNamespace(),
             .number = getpid(),
             .startTime = startTimeOf("/proc/self/stat").value_or(0)};

@@ -38,6 +38,11 @@ enum class FileKind { missing, file, directory, link };
 /// from those that have its number later.
 struct ProcessIdentity {
     std::string host;  ///< Only letters, digits and "_".
+
+    /// Tells hosts of one name apart, and the host from itself before its last start: 32 hexadecimal digits,
+    /// or empty where it cannot be told.
+    std::string boot;
+
     std::uint64_t pidNamespace = 0;
     long number = 0;  ///< Above 0.
     std::uint64_t startTime = 0;

@@ -29,7 +29,11 @@ public:
     std::size_t writeLimit = std::string::npos;
 
     /// The host and namespace are those of every process here.
-    ProcessIdentity self{.host = "here", .pidNamespace = 4026531836, .number = 1, .startTime = 100};
+    ProcessIdentity self{.host = "here",
+                         .boot = "0123456789abcdef0123456789abcdef",
+                         .pidNamespace = 4026531836,
+                         .number = 1,
+                         .startTime = 100};
 
     /// The start times of the other processes that run, by their numbers.
     std::map<long, std::uint64_t> otherProcesses;
