@@ -75,12 +75,20 @@ Descriptor openDescriptor(const std::string& path, int flags, mode_t permissions
     if (!file.isOpen()) {
         fail(errno, path);
     }
+    // What this call has made, it takes away again.
+    const auto giveUp = [&](ErrorNumber number) {
+        if ((flags & O_EXCL) != 0) {
+            file.close();
+            unlink(path.c_str());
+        }
+        throw RuntimeError(number, path);
+    };
     struct stat status {};
     if (fstat(file.number(), &status) != 0 || !S_ISREG(status.st_mode)) {
-        throw RuntimeError(ErrorNumber::accessError, path);
+        giveUp(ErrorNumber::accessError);
     }
     if (fcntl(file.number(), F_SETFL, flags) != 0) {
-        fail(errno, path);
+        giveUp(errorNumberOf(errno, path));
     }
     return file;
 }
