@@ -98,6 +98,11 @@ bool synchronise(const Descriptor& file) {
     return fsync(file.number()) == 0 || errno == EINVAL || errno == ENOTSUP;
 }
 
+/// Makes a new name in the folder durable.
+void synchroniseFolderOf(const std::string& path) {
+    synchronise(Descriptor(::open(directoryOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)));
+}
+
 class PosixOutput : public OutputFile {
 public:
     PosixOutput(const std::string& path, Descriptor file) : path_(path), file_(std::move(file)) {}
@@ -333,7 +338,9 @@ Descriptor createFile(const std::string& path, const struct stat* model) {
 Descriptor makeLockFile(const std::string& path, const std::string& scratch) {
     constexpr mode_t readableByAll = 0644;
     Descriptor file = openDescriptor(scratch, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW, readableByAll);
-    if (fchmod(file.number(), readableByAll) != 0 || !placeWithoutReplacing(scratch, path)) {
+    // A file system without permissions refuses to change them, and gives every file the same.
+    static_cast<void>(fchmod(file.number(), readableByAll));
+    if (!placeWithoutReplacing(scratch, path)) {
         const int cause = errno;
         unlink(scratch.c_str());
         fail(cause, path);
@@ -388,7 +395,7 @@ void PosixFileSystem::rename(const std::string& from, const std::string& to) {
         fail(errno, to);
     }
     // The file is replaced by now, so a failure to make that durable must not be reported as "unchanged".
-    synchronise(Descriptor(::open(directoryOf(to).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)));
+    synchroniseFolderOf(to);
 }
 
 void PosixFileSystem::remove(const std::string& path) {
@@ -433,7 +440,7 @@ void PosixFileSystem::copy(const std::string& from, const std::string& to) {
     if (fstat(source.number(), &status) != 0) {
         fail(errno, from);
     }
-    std::string bytes = readAll(source, from);
+    const std::string bytes = readAll(source, from);
     // Made whole beside it, so that a full disk or an end at any moment leaves no part of a copy at its name,
     // where it would pass for the whole.
     const std::string scratch = scratchPathBeside(to, thisProcess(), randomNumber());
@@ -451,7 +458,7 @@ void PosixFileSystem::copy(const std::string& from, const std::string& to) {
         unlink(scratch.c_str());
         fail(cause, to);
     }
-    synchronise(Descriptor(::open(directoryOf(to).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)));
+    synchroniseFolderOf(to);
 }
 
 }  // namespace orvantis
