@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "platform/files.h"
 #include "platform/runtime_error.h"
 #include "platform/scratch_names.h"
 
@@ -177,9 +178,7 @@ void MemoryFileSystem::copy(const std::string& from, const std::string& to) {
     try {
         const std::unique_ptr<OutputFile> output = create(scratch, followed(from));
         std::string_view rest = bytes;
-        while (!rest.empty()) {
-            rest.remove_prefix(output->writeSome(rest));
-        }
+        writeAll(*output, rest);
         output->close();
         refuseTaken(to);
         rename(scratch, to);
