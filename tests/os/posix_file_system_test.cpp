@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <fstream>
 #include <optional>
 
 #include <gmock/gmock.h>
@@ -53,22 +54,30 @@ TEST(PosixFileSystem, AScratchFileHasThePermissionsOfTheFileFromItsFirstMoment) 
 /// A user of the machine's whom the test is not: the one with no rights, where the test may become them.
 constexpr uid_t anotherUser = 65534;
 
-/// Whether another user, in a process of their own, can take the lock of the file.
-bool anotherUserTakesTheLock(const std::string& path) {
+/// Whether another user, in a process of their own, can take the lock of the file; none if they cannot
+/// become that user or reach the file's folder at all.
+std::optional<bool> anotherUserTakesTheLock(const std::string& path) {
+    constexpr int taken = 0;
+    constexpr int refused = 1;
+    constexpr int unreachable = 2;
     const pid_t child = fork();
     if (child == 0) {
-        if (setgid(anotherUser) != 0 || setuid(anotherUser) != 0) {
-            _exit(2);
+        if (setgid(anotherUser) != 0 || setuid(anotherUser) != 0 || access(path.c_str(), F_OK) != 0) {
+            _exit(unreachable);
         }
         PosixFileSystem fileSystem;
         try {
-            _exit(Files(fileSystem).tryLock(path) != nullptr ? 0 : 1);
+            _exit(Files(fileSystem).tryLock(path) != nullptr ? taken : refused);
         } catch (const RuntimeError&) {
-            _exit(1);
+            _exit(refused);
         }
     }
     int status = 0;
-    return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
+        WEXITSTATUS(status) == unreachable) {
+        return std::nullopt;
+    }
+    return WEXITSTATUS(status) == taken;
 }
 
 TEST(PosixFileSystem, ALockIsOpenToEveryUserWhateverTheUmaskOfWhoeverTookItFirst) {
@@ -86,7 +95,14 @@ TEST(PosixFileSystem, ALockIsOpenToEveryUserWhateverTheUmaskOfWhoeverTookItFirst
         GTEST_SKIP() << "no other user can be become here";
     }
     chmod((directory / "").c_str(), 0755);
-    EXPECT_TRUE(anotherUserTakesTheLock(path));
+    // The file itself, there for them to see: the folder may be out of their reach, as under a private one.
+    std::ofstream(path) << "";
+    chmod(path.c_str(), 0644);
+    const std::optional<bool> taken = anotherUserTakesTheLock(path);
+    if (!taken) {
+        GTEST_SKIP() << "no other user can reach the folder here";
+    }
+    EXPECT_TRUE(*taken);
 }
 
 TEST(PosixFileSystem, AReplacementAndACopyKeepTheGroupOfTheirFile) {
