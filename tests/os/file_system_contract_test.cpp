@@ -259,6 +259,18 @@ TYPED_TEST(FileSystemContract, AReplacementOnAFullDiskLeavesTheFileWhollyOld) {
     EXPECT_EQ(files.read(disk.path("ORTE.DAT")), old);
 }
 
+TYPED_TEST(FileSystemContract, AWriteInPlaceOnAFullDiskKeepsWhatWentBeforeAndWritesNothingOfWhatFails) {
+    auto& disk = this->disk_;
+    disk.put("AU_ZEIT.EPH", std::string(1'000, 'o'));
+    const std::unique_ptr<OutputFile> output =
+        this->fileSystem_.open(disk.path("AU_ZEIT.EPH"), WriteMode::append);
+    std::string_view table = "0123456789";
+    const auto full = disk.fullAfter(1'004);
+    EXPECT_EQ(this->errorOf([&] { writeAll(*output, table); }), ErrorNumber::diskFull);
+    EXPECT_EQ(table, "456789") << "what was not written is left for another try";
+    EXPECT_EQ(this->fileSystem_.read(disk.path("AU_ZEIT.EPH")), std::string(1'000, 'o') + "0123");
+}
+
 /// In memory every step can fail, not only a write.
 TEST(MemoryFileSystemContract, ACopyThatFailsAtAnyStepLeavesNothing) {
     MemoryDisk disk;
