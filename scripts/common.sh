@@ -181,13 +181,15 @@ no_process_left() {
     while left=$(processes_with "$1") && [[ -n $left ]] && ((SECONDS < deadline)); do
         sleep 0.1
     done
-    [[ -n $left ]] || return 0
-    echo "These processes have outlived their tests:" >&2
+    local named=0 state args
     for pid in $left; do
-        echo "  $pid, of $(variable_of "$pid" ORVANTIS_TEST): $(ps -o args= -p "$pid")" >&2
+        # One that has ended since, if only to a zombie, is passed over.
+        read -r state args < <(ps -o stat=,args= -p "$pid") && [[ $state != Z* ]] || continue
+        ((named++)) || echo "These processes have outlived their tests:" >&2
+        echo "  $pid, of $(variable_of "$pid" ORVANTIS_TEST): $args" >&2
         kill -s KILL "$pid" 2>/dev/null || true
     done
-    return 1
+    ((!named))
 }
 
 # processes_with <name>=<value>: the processes started with that variable. A process's environment is the one
@@ -203,5 +205,5 @@ processes_with() {
 
 # variable_of <process> <name>: the value with which the process was started, or "?".
 variable_of() {
-    tr '\0' '\n' <"/proc/$1/environ" 2>/dev/null | sed -n "s/^$2=//p" | grep . || echo "?"
+    tr '\0' '\n' 2>/dev/null <"/proc/$1/environ" | sed -n "s/^$2=//p" | grep . || echo "?"
 }

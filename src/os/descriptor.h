@@ -12,6 +12,13 @@ public:
     /// A negative number, as from a call that failed, gives one that is not open.
     explicit Descriptor(int number) : number_(number) {}
     Descriptor(Descriptor&& other) noexcept : number_(std::exchange(other.number_, -1)) {}
+    Descriptor& operator=(Descriptor&& other) noexcept {
+        if (this != &other) {
+            close();
+            number_ = std::exchange(other.number_, -1);
+        }
+        return *this;
+    }
     ~Descriptor() { close(); }
 
     int number() const { return number_; }

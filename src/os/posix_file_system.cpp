@@ -20,7 +20,9 @@
 #include <sys/stat.h>
 
 #include "os/descriptor.h"
+#include "platform/files.h"
 #include "platform/runtime_error.h"
+#include "platform/scratch_names.h"
 #include "text/strings.h"
 
 namespace orvantis {
@@ -46,10 +48,13 @@ ErrorNumber errorNumberOf(int cause, const std::string& path) {
         case EROFS: return ErrorNumber::permissionDenied;
         case ENAMETOOLONG:
         case EILSEQ: return ErrorNumber::badFileName;
+        // What opening a pipe that nobody reads, a socket or a device without a driver reports: none is a
+        // file, and a folder is not one either.
+        case ENXIO:
+        case ENODEV:
+        case EISDIR: return ErrorNumber::accessError;
         case EMFILE:
         case ENFILE: return ErrorNumber::tooManyFiles;
-        case ENXIO:
-        case ENODEV: return ErrorNumber::deviceUnavailable;
         case EIO: return ErrorNumber::deviceIoError;
         case ENOMEM: return ErrorNumber::outOfMemory;
         default: return ErrorNumber::accessError;
@@ -62,11 +67,28 @@ ErrorNumber errorNumberOf(int cause, const std::string& path) {
 
 constexpr mode_t readAndWriteForAll = 0666;
 
-/// Never waits for the other end of a named pipe.
+/// Only a regular file: a pipe or a device might take or give its bytes at its own pace, or never, and hold
+/// the program in a read or a write that no key and no signal can end. Never waits for the other end of a
+/// named pipe.
 Descriptor openDescriptor(const std::string& path, int flags, mode_t permissions = readAndWriteForAll) {
     Descriptor file(::open(path.c_str(), flags | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, permissions));
-    if (!file.isOpen() || fcntl(file.number(), F_SETFL, flags) != 0) {
+    if (!file.isOpen()) {
         fail(errno, path);
+    }
+    // What this call has made, it takes away again.
+    const auto giveUp = [&](ErrorNumber number) {
+        if ((flags & O_EXCL) != 0) {
+            file.close();
+            unlink(path.c_str());
+        }
+        throw RuntimeError(number, path);
+    };
+    struct stat status {};
+    if (fstat(file.number(), &status) != 0 || !S_ISREG(status.st_mode)) {
+        giveUp(ErrorNumber::accessError);
+    }
+    if (fcntl(file.number(), F_SETFL, flags) != 0) {
+        giveUp(errorNumberOf(errno, path));
     }
     return file;
 }
@@ -74,6 +96,11 @@ Descriptor openDescriptor(const std::string& path, int flags, mode_t permissions
 /// Devices and some file systems have nothing to sync, and say so with an error.
 bool synchronise(const Descriptor& file) {
     return fsync(file.number()) == 0 || errno == EINVAL || errno == ENOTSUP;
+}
+
+/// Makes a new name in the folder durable.
+void synchroniseFolderOf(const std::string& path) {
+    synchronise(Descriptor(::open(directoryOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)));
 }
 
 class PosixOutput : public OutputFile {
@@ -116,17 +143,38 @@ private:
     Descriptor file_;  ///< Closing it lets go of the lock.
 };
 
-/// Another user of a shared data directory may own the lock file, and a lock needs only to read it.
-Descriptor openLockFile(const std::string& path) {
-    constexpr int flags = O_CREAT | O_NOFOLLOW;
+/// Another user of a shared data directory may own the lock file, and a lock needs only to read it. Some
+/// network file systems lock only what is open for writing, which the owner at least can.
+std::optional<Descriptor> openExistingLockFile(const std::string& path) {
     try {
-        return openDescriptor(path, O_RDWR | flags);
+        try {
+            return openDescriptor(path, O_RDWR | O_NOFOLLOW);
+        } catch (const RuntimeError& error) {
+            if (error.number() != ErrorNumber::permissionDenied) {
+                throw;
+            }
+            return openDescriptor(path, O_RDONLY | O_NOFOLLOW);
+        }
     } catch (const RuntimeError& error) {
-        if (error.number() != ErrorNumber::permissionDenied) {
+        if (error.number() != ErrorNumber::fileNotFound) {
             throw;
         }
-        return openDescriptor(path, O_RDONLY | flags);
+        return std::nullopt;
     }
+}
+
+/// Puts the file at `from` at `to` in one step, and fails with EEXIST if anything stands there, even a link
+/// that leads nowhere. Sets errno when it fails.
+bool placeWithoutReplacing(const std::string& from, const std::string& to) {
+    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
+        return true;
+    }
+    // A file system that cannot rename so still makes a second name only where there is none.
+    if ((errno != EINVAL && errno != ENOSYS) || link(from.c_str(), to.c_str()) != 0) {
+        return false;
+    }
+    unlink(from.c_str());
+    return true;
 }
 
 /// Letters, digits and "_" only, so that it can stand in a file name and be told from the rest of it.
@@ -143,6 +191,25 @@ std::string safeHostName() {
         character = kept ? character : '_';
     }
     return safe;
+}
+
+/// The boot id without its dashes, which tells this host from every other and from itself before its last
+/// start; empty where it cannot be told.
+std::string bootId() {
+    std::string digits;
+    try {
+        for (const char character : PosixFileSystem().read("/proc/sys/kernel/random/boot_id")) {
+            if (character != '-' && character != '\n') {
+                digits += character;
+            }
+        }
+    } catch (const RuntimeError&) {
+        return {};
+    }
+    constexpr std::size_t length = 32;
+    const bool valid =
+        digits.size() == length && digits.find_first_not_of("0123456789abcdef") == std::string::npos;
+    return valid ? digits : std::string();
 }
 
 /// 0 where it cannot be told, which then stands for the one namespace of the host.
@@ -185,6 +252,19 @@ std::optional<std::uint64_t> startTimeOf(const std::string& statPath) {
                                                                         : std::nullopt;
 }
 
+std::string readAll(const Descriptor& file, const std::string& path) {
+    std::string bytes;
+    std::array<char, 16384> block{};
+    while (const ssize_t count = ::read(file.number(), block.data(), block.size())) {
+        if (count > 0) {
+            bytes.append(block.data(), static_cast<std::size_t>(count));
+        } else if (errno != EINTR) {
+            fail(errno, path);
+        }
+    }
+    return bytes;
+}
+
 }  // namespace
 
 FileKind PosixFileSystem::kindOf(const std::string& path) {
@@ -214,21 +294,7 @@ std::vector<std::string> PosixFileSystem::list(const std::string& directory) {
 }
 
 std::string PosixFileSystem::read(const std::string& path) {
-    const Descriptor file = openDescriptor(path, O_RDONLY);
-    struct stat status {};
-    if (fstat(file.number(), &status) != 0 || !S_ISREG(status.st_mode)) {
-        throw RuntimeError(ErrorNumber::accessError, path);
-    }
-    std::string bytes;
-    std::array<char, 16384> block{};
-    while (const ssize_t count = ::read(file.number(), block.data(), block.size())) {
-        if (count > 0) {
-            bytes.append(block.data(), static_cast<std::size_t>(count));
-        } else if (errno != EINTR) {
-            fail(errno, path);
-        }
-    }
-    return bytes;
+    return readAll(openDescriptor(path, O_RDONLY), path);
 }
 
 std::unique_ptr<OutputFile> PosixFileSystem::open(const std::string& path, WriteMode mode) {
@@ -236,14 +302,24 @@ std::unique_ptr<OutputFile> PosixFileSystem::open(const std::string& path, Write
     return std::make_unique<PosixOutput>(path, openDescriptor(path, flags));
 }
 
-std::unique_ptr<OutputFile> PosixFileSystem::create(const std::string& path, const std::string& model) {
-    struct stat status {};
-    // A link is replaced like a missing file, so what it leads to says nothing.
-    const bool modelled = lstat(model.c_str(), &status) == 0 && S_ISREG(status.st_mode);
-    const mode_t permissions = modelled ? status.st_mode & ACCESSPERMS : readAndWriteForAll;
+namespace {
+
+/// Creates the file exclusively, never through a link, with the permissions of the model where there is one,
+/// and otherwise as the umask makes them.
+Descriptor createFile(const std::string& path, const struct stat* model) {
+    const mode_t permissions = model != nullptr ? model->st_mode & ACCESSPERMS : readAndWriteForAll;
     // The umask can only take permissions away, and what it leaves others is never more than the model's.
     Descriptor file = openDescriptor(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, permissions);
-    if (modelled && fchmod(file.number(), permissions) != 0) {
+    if (model == nullptr) {
+        return file;
+    }
+    struct stat status {};
+    // The permissions of a group are meant for its members. Whoever may not give the file that group, as a
+    // user who is not one of them, keeps the file in a group of their own.
+    if (fstat(file.number(), &status) == 0 && status.st_gid != model->st_gid) {
+        static_cast<void>(fchown(file.number(), static_cast<uid_t>(-1), model->st_gid));
+    }
+    if (fchmod(file.number(), permissions) != 0) {
         const int cause = errno;
         // Some file systems have no permissions, and give every file the same: harmless, unless those are
         // more open than the model's.
@@ -253,16 +329,49 @@ std::unique_ptr<OutputFile> PosixFileSystem::create(const std::string& path, con
             fail(cause, path);
         }
     }
-    return std::make_unique<PosixOutput>(path, std::move(file));
+    return file;
+}
+
+/// The lock file is made whole, readable by everyone whatever the umask, under a scratch name, and then put
+/// at its name: a lock file that others could not open would keep them out for good, and the moment between
+/// its making and its permissions would turn them away.
+Descriptor makeLockFile(const std::string& path, const std::string& scratch) {
+    constexpr mode_t readableByAll = 0644;
+    Descriptor file = openDescriptor(scratch, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW, readableByAll);
+    // A file system without permissions refuses to change them, and gives every file the same.
+    static_cast<void>(fchmod(file.number(), readableByAll));
+    if (!placeWithoutReplacing(scratch, path)) {
+        const int cause = errno;
+        unlink(scratch.c_str());
+        fail(cause, path);
+    }
+    return file;
+}
+
+}  // namespace
+
+std::unique_ptr<OutputFile> PosixFileSystem::create(const std::string& path, const std::string& model) {
+    struct stat status {};
+    // A link is replaced like a missing file, so what it leads to says nothing.
+    const bool modelled = lstat(model.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+    return std::make_unique<PosixOutput>(path, createFile(path, modelled ? &status : nullptr));
 }
 
 std::unique_ptr<FileLock> PosixFileSystem::tryLock(const std::string& path) {
-    Descriptor file = openLockFile(path);
-    struct stat status {};
-    if (fstat(file.number(), &status) != 0 || !S_ISREG(status.st_mode)) {
-        throw RuntimeError(ErrorNumber::accessError, path);
+    std::optional<Descriptor> file = openExistingLockFile(path);
+    // Another program may make it at the same moment, and then its file is the lock.
+    for (int attempt = 0; !file; ++attempt) {
+        try {
+            file = makeLockFile(path, scratchPathBeside(path, thisProcess(), randomNumber()));
+        } catch (const RuntimeError& error) {
+            constexpr int attempts = 3;
+            if (error.number() != ErrorNumber::accessError || attempt + 1 == attempts) {
+                throw;
+            }
+            file = openExistingLockFile(path);
+        }
     }
-    while (flock(file.number(), LOCK_EX | LOCK_NB) != 0) {
+    while (flock(file->number(), LOCK_EX | LOCK_NB) != 0) {
         if (errno == EWOULDBLOCK) {
             return nullptr;
         }
@@ -270,7 +379,7 @@ std::unique_ptr<FileLock> PosixFileSystem::tryLock(const std::string& path) {
             fail(errno, path);
         }
     }
-    return std::make_unique<PosixLock>(std::move(file));
+    return std::make_unique<PosixLock>(std::move(*file));
 }
 
 void PosixFileSystem::rename(const std::string& from, const std::string& to) {
@@ -286,7 +395,7 @@ void PosixFileSystem::rename(const std::string& from, const std::string& to) {
         fail(errno, to);
     }
     // The file is replaced by now, so a failure to make that durable must not be reported as "unchanged".
-    synchronise(Descriptor(::open(directoryOf(to).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)));
+    synchroniseFolderOf(to);
 }
 
 void PosixFileSystem::remove(const std::string& path) {
@@ -302,6 +411,7 @@ std::chrono::seconds PosixFileSystem::sinceLastChange(const std::string& path) {
 
 ProcessIdentity PosixFileSystem::thisProcess() {
     return {.host = safeHostName(),
+            .boot = bootId(),
             .pidNamespace = pidNamespace(),
             .number = getpid(),
             .startTime = startTimeOf("/proc/self/stat").value_or(0)};
@@ -325,11 +435,30 @@ std::uint64_t PosixFileSystem::randomNumber() {
 }
 
 void PosixFileSystem::copy(const std::string& from, const std::string& to) {
-    std::error_code error;
-    std::filesystem::copy_file(from, to, error);  // creates it exclusively, open only to its owner's writing
-    if (error) {
-        fail(error.value(), to);
+    const Descriptor source = openDescriptor(from, O_RDONLY);
+    struct stat status {};
+    if (fstat(source.number(), &status) != 0) {
+        fail(errno, from);
     }
+    const std::string bytes = readAll(source, from);
+    // Made whole beside it, so that a full disk or an end at any moment leaves no part of a copy at its name,
+    // where it would pass for the whole.
+    const std::string scratch = scratchPathBeside(to, thisProcess(), randomNumber());
+    try {
+        PosixOutput output(to, createFile(scratch, &status));
+        std::string_view rest = bytes;
+        writeAll(output, rest);
+        output.close();
+    } catch (const RuntimeError& error) {
+        unlink(scratch.c_str());
+        throw RuntimeError(error.number(), to);
+    }
+    if (!placeWithoutReplacing(scratch, to)) {
+        const int cause = errno;
+        unlink(scratch.c_str());
+        fail(cause, to);
+    }
+    synchroniseFolderOf(to);
 }
 
 }  // namespace orvantis

@@ -190,9 +190,12 @@ void Files::removeOrphanedScratchFiles(std::string_view directory) {
         }
         const std::string path = hostDirectory + name;
         const std::optional<ProcessIdentity> writer = scratchWriter(name);
-        const bool orphaned = writer && writer->host == self.host && writer->pidNamespace == self.pidNamespace
-                                  ? !fileSystem_.isRunning(writer->number, writer->startTime)
-                                  : fileSystem_.sinceLastChange(path) >= std::chrono::days(1);
+        // Hosts of one name may share the directory, and every host's first pid namespace has the same
+        // number: only the boot id tells that the writer is of this host.
+        const bool ours = writer && writer->host == self.host && !self.boot.empty() &&
+                          writer->boot == self.boot && writer->pidNamespace == self.pidNamespace;
+        const bool orphaned = ours ? !fileSystem_.isRunning(writer->number, writer->startTime)
+                                   : fileSystem_.sinceLastChange(path) >= std::chrono::days(1);
         if (orphaned) {
             // Should another program have been quicker, or the directory be write-protected, the file is
             // never read all the same.

@@ -54,8 +54,9 @@ public:
     std::unique_ptr<FileLock> tryLock(std::string_view path);
 
     /// Removes the scratch files in the directory whose programs have ended before they could rename them.
-    /// Whether a program of another host or pid namespace still runs cannot be told from here, so its
-    /// files go only when they have not changed for a day.
+    /// Whether a program of another host or pid namespace still runs cannot be told from here, nor whether
+    /// one of an earlier version, which named no boot id, ran here, so their files go only when they have
+    /// not changed for a day.
     void removeOrphanedScratchFiles(std::string_view directory);
 
     void rename(std::string_view from, std::string_view to);

@@ -56,9 +56,9 @@ bool readNumber(std::string_view digits, Number& number) {
 std::string scratchPathBeside(const std::string& path, const ProcessIdentity& writer, std::uint64_t random) {
     const std::size_t nameStart = path.rfind('/') + 1;  // 0 without a slash
     return concat(path.substr(0, nameStart), '.', path.substr(nameStart), '.', writer.host, fieldSeparator,
-                  std::to_string(writer.pidNamespace), fieldSeparator, std::to_string(writer.number),
-                  fieldSeparator, std::to_string(writer.startTime), fieldSeparator, hexadecimal(random),
-                  scratchEnd);
+                  writer.boot, fieldSeparator, std::to_string(writer.pidNamespace), fieldSeparator,
+                  std::to_string(writer.number), fieldSeparator, std::to_string(writer.startTime),
+                  fieldSeparator, hexadecimal(random), scratchEnd);
 }
 
 bool isScratchName(std::string_view name) {
@@ -70,15 +70,21 @@ std::optional<ProcessIdentity> scratchWriter(std::string_view name) {
     if (!part) {
         return std::nullopt;
     }
-    const std::vector<std::string_view> fields = split(*part, fieldSeparator);
-    constexpr std::size_t fieldCount = 4;
+    std::vector<std::string_view> fields = split(*part, fieldSeparator);
+    // Earlier versions gave no boot id, and leave the writer's host in doubt.
+    constexpr std::size_t fieldCount = 5;
+    if (fields.size() == fieldCount - 1) {
+        fields.insert(fields.begin() + 1, {});
+    }
     ProcessIdentity writer;
-    if (fields.size() != fieldCount || fields[0].empty() || !readNumber(fields[1], writer.pidNamespace) ||
-        !readNumber(fields[2], writer.number) || !readNumber(fields[3], writer.startTime) ||
-        writer.number <= 0) {
+    if (fields.size() != fieldCount || fields[0].empty() ||
+        fields[1].find_first_not_of(hexadecimalDigits) != std::string_view::npos ||
+        !readNumber(fields[2], writer.pidNamespace) || !readNumber(fields[3], writer.number) ||
+        !readNumber(fields[4], writer.startTime) || writer.number <= 0) {
         return std::nullopt;
     }
     writer.host = fields[0];
+    writer.boot = fields[1];
     return writer;
 }
 

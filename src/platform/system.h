@@ -1,4 +1,5 @@
 // The seam to the operating system: files, environment, child processes, and the facts of the machine.
+// No call of it fails: what cannot be done is an answer (none, false), and no call throws.
 #pragma once
 
 #include <memory>
@@ -33,7 +34,8 @@ public:
     virtual ~RunningChild() = default;
 
     /// Gives the child what it will take of its input now and looks whether it has ended; never waits.
-    /// Once it has: whether it took all of its input and ended with status 0.
+    /// Once it has: whether it took all of its input and ended with status 0, which a child that closed its
+    /// input early or ended by a signal has not. The same answer ever after.
     virtual std::optional<bool> outcome() = 0;
 };
 
@@ -41,20 +43,27 @@ class System {
 public:
     virtual ~System() = default;
 
+    /// What a DOS program would ask of the BIOS and of DOS.
     virtual MachineFacts facts() const = 0;
+
+    /// The same one for as long as the system lives.
     virtual FileSystem& fileSystem() = 0;
 
-    /// Empty if the variable is not set.
+    /// The value of the environment variable, as it is; empty if the variable is not set.
     virtual std::string environment(const std::string& name) const = 0;
 
-    /// The path of an executable file; a name without a slash is searched along PATH.
+    /// The path of a regular file that this user may execute: the name itself if it holds a slash, else
+    /// the first such file of that name in the folders of PATH, empty parts skipped; none if there is none.
     virtual std::optional<std::string> findProgram(const std::string& name) const = 0;
 
-    /// Waits for a child that shares our terminal; returns whether it could be started and ended with status
-    /// 0.
+    /// Waits for a child that shares our terminal, found along PATH if its name holds no slash, and started
+    /// with no signal blocked or ignored; returns whether it could be started and ended with status 0. An
+    /// interrupt or a quit from the keyboard meanwhile is the child's alone.
     virtual bool run(const ChildProcess& child) = 0;
 
-    /// Starts a child with an input and returns at once; none if it cannot be started.
+    /// Starts a child with an input and returns at once; none if it cannot be started (no such program,
+    /// no pipe or process to be had), and then nothing runs. The child leads a process group of its own,
+    /// which the result ends as a whole.
     virtual std::unique_ptr<RunningChild> start(const ChildProcess& child) = 0;
 };
 

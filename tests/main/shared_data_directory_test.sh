@@ -334,27 +334,32 @@ start_time_of() { sed 's/.*) //' "/proc/$1/stat" | cut -d ' ' -f 20; }
 
 AScratchFileGoesAtTheNextStartOnlyWhenItsProgramHasSurelyEnded() {
     sleep 60 &
-    local killed=$! started host namespace file
+    local killed=$! started host boot namespace file
     started=$(start_time_of $killed)
     { kill -9 $killed && wait $killed; } 2>/dev/null || true
     host=$(hostname)
     host=${host//[^A-Za-z0-9]/_}
+    boot=$(tr -d -- '-\n' </proc/sys/kernel/random/boot_id)
     namespace=$(stat -Lc %i /proc/self/ns/pid)
     fill_data_directory
-    local here=$ORV_ROM/.ORTE.DAT.$host-$namespace
+    local here=$ORV_ROM/.ORTE.DAT.$host-$boot-$namespace
     local ended=$here-$killed-$started-0123456789abcdef.tmp
     local taken=$here-$$-$(($(start_time_of $$) - 1))-0123456789abcdef.tmp
     local running=$here-$$-$(start_time_of $$)-0123456789abcdef.tmp
-    local elsewhere=$ORV_ROM/.ORTE.DAT.$host-1$namespace-$killed-$started-0123456789abcdef.tmp
+    local elsewhere=$ORV_ROM/.ORTE.DAT.$host-$boot-1$namespace-$killed-$started-0123456789abcdef.tmp
+    # Another host of the same name, whose first pid namespace has the same number as ours.
+    local namesake=$ORV_ROM/.ORTE.DAT.$host-${boot//?/f}-$namespace-$killed-$started-0123456789abcdef.tmp
+    # An earlier version, which named no boot id.
+    local unbooted=$ORV_ROM/.ORTE.DAT.$host-$namespace-$killed-$started-0123456789abcdef.tmp
     local earlier=$ORV_ROM/.OPTIONEN.MEM.$killed-0123456789abcdef.tmp
     local old=$ORV_ROM/.ORTE.DAT.$killed-0123456789abcdef.tmp
-    for file in "$ended" "$taken" "$running" "$elsewhere" "$earlier" "$old"; do
+    for file in "$ended" "$taken" "$running" "$elsewhere" "$namesake" "$unbooted" "$earlier" "$old"; do
         echo half >"$file"
     done
     touch -d '2 days ago' "$old"
     start_programs a
-    [[ ! -e $ended && ! -e $taken && -e $running && -e $elsewhere && -e $earlier && ! -e $old ]] ||
-        fail "$(ls -A "$ORV_ROM")"
+    [[ ! -e $ended && ! -e $taken && -e $running && -e $elsewhere && -e $namesake && -e $unbooted &&
+        -e $earlier && ! -e $old ]] || fail "$(ls -A "$ORV_ROM")"
     quit_and_expect_status 0
 }
 

@@ -1,6 +1,8 @@
 #include "os/posix_file_system.h"
 
+#include <algorithm>
 #include <array>
+#include <fstream>
 #include <optional>
 
 #include <gmock/gmock.h>
@@ -10,6 +12,7 @@
 
 #include "os/descriptor.h"
 #include "platform/files.h"
+#include "platform/runtime_error.h"
 #include "support/temporary_directory.h"
 
 namespace orvantis {
@@ -46,6 +49,88 @@ TEST(PosixFileSystem, AScratchFileHasThePermissionsOfTheFileFromItsFirstMoment) 
     files.replace(directory / "NEU.DAT", "new");
     EXPECT_EQ(fileSystem.scratchPermissions.front(), 0644) << "a new file is as the umask makes it";
     umask(umaskBefore);
+}
+
+/// A user of the machine's whom the test is not: the one with no rights, where the test may become them.
+constexpr uid_t anotherUser = 65534;
+
+/// Whether another user, in a process of their own, can take the lock of the file; none if they cannot
+/// become that user or reach the file's folder at all.
+std::optional<bool> anotherUserTakesTheLock(const std::string& path) {
+    constexpr int taken = 0;
+    constexpr int refused = 1;
+    constexpr int unreachable = 2;
+    const pid_t child = fork();
+    if (child == 0) {
+        if (setgid(anotherUser) != 0 || setuid(anotherUser) != 0 || access(path.c_str(), F_OK) != 0) {
+            _exit(unreachable);
+        }
+        PosixFileSystem fileSystem;
+        try {
+            _exit(Files(fileSystem).tryLock(path) != nullptr ? taken : refused);
+        } catch (const RuntimeError&) {
+            _exit(refused);
+        }
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
+        WEXITSTATUS(status) == unreachable) {
+        return std::nullopt;
+    }
+    return WEXITSTATUS(status) == taken;
+}
+
+TEST(PosixFileSystem, ALockIsOpenToEveryUserWhateverTheUmaskOfWhoeverTookItFirst) {
+    const TemporaryDirectory directory;
+    const std::string path = directory / "ORTE.DAT";
+    const mode_t umaskBefore = umask(077);
+    {
+        PosixFileSystem fileSystem;
+        const std::unique_ptr<FileLock> lock = Files(fileSystem).tryLock(path);
+        ASSERT_NE(lock, nullptr);
+    }
+    umask(umaskBefore);
+    EXPECT_EQ(permissionsOf(directory / ".ORTE.DAT.lock"), 0644U);
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "no other user can be become here";
+    }
+    chmod((directory / "").c_str(), 0755);
+    // The file itself, there for them to see: the folder may be out of their reach, as under a private one.
+    std::ofstream(path) << "";
+    chmod(path.c_str(), 0644);
+    const std::optional<bool> taken = anotherUserTakesTheLock(path);
+    if (!taken) {
+        GTEST_SKIP() << "no other user can reach the folder here";
+    }
+    EXPECT_TRUE(*taken);
+}
+
+TEST(PosixFileSystem, AReplacementAndACopyKeepTheGroupOfTheirFile) {
+    // Only one of its members or root may give a file a group other than their own.
+    std::vector<gid_t> groups(static_cast<std::size_t>(std::max(getgroups(0, nullptr), 0)));
+    groups.resize(
+        static_cast<std::size_t>(std::max(getgroups(static_cast<int>(groups.size()), groups.data()), 0)));
+    std::erase(groups, getegid());
+    constexpr gid_t sharedGroup = 4242;
+    const gid_t group = geteuid() == 0 ? sharedGroup : groups.empty() ? getegid() : groups.front();
+    if (group == getegid()) {
+        GTEST_SKIP() << "no other group can be given here";
+    }
+    const TemporaryDirectory directory;
+    const std::string path = directory / "OPTIONEN.MEM";
+    PosixFileSystem fileSystem;
+    Files files(fileSystem);
+    files.write(path, "old");
+    ASSERT_EQ(chown(path.c_str(), static_cast<uid_t>(-1), group), 0);
+    chmod(path.c_str(), 0660);
+    files.replace(path, "new");
+    files.copy(path, directory / "OPTIONEN.MEM.txt");
+    for (const std::string& made : {path, directory / "OPTIONEN.MEM.txt"}) {
+        struct stat status {};
+        ASSERT_EQ(stat(made.c_str(), &status), 0);
+        EXPECT_EQ(status.st_gid, group) << made;
+        EXPECT_EQ(status.st_mode & ACCESSPERMS, 0660U) << made;
+    }
 }
 
 /// Makes a process in a pid namespace of its own, whose number there is not taken here, and has it begin

@@ -78,9 +78,12 @@ TEST_F(RealSystem, HostErrorsBecomeErrorNumbersAndNothingHangs) {
     EXPECT_EQ(errorOf([&] { files.read(directory / "nowhere/A.DAT"); }), ErrorNumber::pathNotFound);
     EXPECT_EQ(errorOf([&] { files.read(pipe); }), ErrorNumber::accessError);
     EXPECT_EQ(errorOf([&] { files.read("/dev/zero"); }), ErrorNumber::accessError);
-    EXPECT_EQ(errorOf([&] { files.write(pipe, "x"); }), ErrorNumber::deviceUnavailable);
-    EXPECT_EQ(errorOf([&] { files.write("/dev/full", "x"); }), ErrorNumber::diskFull);
-    EXPECT_EQ(errorOf([&] { files.write("/dev/null", "x"); }), std::nullopt);
+    // Only a regular file is written: a pipe or device would take its time, or never take the bytes.
+    const Descriptor reader(open(pipe.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    for (const std::string& path :
+         {pipe, std::string("/dev/full"), std::string("/dev/null"), directory / ""}) {
+        EXPECT_EQ(errorOf([&] { files.write(path, "x"); }), ErrorNumber::accessError) << path;
+    }
 }
 
 TEST_F(RealSystem, ReplacingKeepsSpellingAndPermissionsAndRespectsWriteProtection) {

@@ -55,8 +55,10 @@ TEST(Files, AScratchFileIsNamedForItsProgramAndErrorsNameTheFile) {
     Files files(disk);
     const std::unique_ptr<OutputFile> output = files.replacement("data\\ORTE.DAT");
     ASSERT_EQ(disk.contents.size(), 1U);
-    EXPECT_THAT(disk.contents.begin()->first,
-                testing::MatchesRegex(R"(data/\.ORTE\.DAT\.here-4026531836-1-100-[0-9a-f]{16}\.tmp)"));
+    EXPECT_THAT(
+        disk.contents.begin()->first,
+        testing::MatchesRegex(
+            R"(data/\.ORTE\.DAT\.here-0123456789abcdef0123456789abcdef-4026531836-1-100-[0-9a-f]{16}\.tmp)"));
     disk.beforeOperation = [](auto /*operation*/, const std::string& path) {
         throw RuntimeError(ErrorNumber::diskFull, path);
     };
@@ -80,16 +82,22 @@ TEST(Files, TheStartRemovesAScratchFileOnlyWhenItsProgramHasSurelyEnded) {
         std::chrono::seconds sinceChange;
         bool removed;
     };
+    const std::string boot = "0123456789abcdef0123456789abcdef";
+    const std::string otherBoot = "fedcba9876543210fedcba9876543210";
     const std::vector<Case> cases{
-        {"here-4026531836-1-100", day, false},   // this program
-        {"here-4026531836-2-200", day, false},   // another that runs
-        {"here-4026531836-4-400", 0h, true},     // ended
-        {"here-4026531836-3-250", 0h, true},     // ended, and its number taken by a later one
-        {"there-4026531836-4-400", 23h, false},  // of another host, which cannot be asked
-        {"there-4026531836-4-400", day, true},
-        {"here-4026532001-4-400", 23h, false},  // of another pid namespace
-        {"here-4026532001-4-400", day, true},
-        {"4", 23h, false},  // of an earlier version, which named it for a number alone
+        {"here-" + boot + "-4026531836-1-100", day, false},   // this program
+        {"here-" + boot + "-4026531836-2-200", day, false},   // another that runs
+        {"here-" + boot + "-4026531836-4-400", 0h, true},     // ended
+        {"here-" + boot + "-4026531836-3-250", 0h, true},     // ended, and its number taken by a later one
+        {"there-" + boot + "-4026531836-4-400", 23h, false},  // of another host, which cannot be asked
+        {"there-" + boot + "-4026531836-4-400", day, true},
+        {"here-" + otherBoot + "-4026531836-4-400", 23h, false},  // of another host by the same name
+        {"here-" + otherBoot + "-4026531836-4-400", day, true},
+        {"here-" + boot + "-4026532001-4-400", 23h, false},  // of another pid namespace
+        {"here-" + boot + "-4026532001-4-400", day, true},
+        {"here-4026531836-4-400", 23h, false},  // of an earlier version, which named no boot id
+        {"here-4026531836-4-400", day, true},
+        {"4", 23h, false},  // of one earlier still, which named it for a number alone
         {"4", day, true},
     };
     MemoryFileSystem disk;
@@ -97,8 +105,8 @@ TEST(Files, TheStartRemovesAScratchFileOnlyWhenItsProgramHasSurelyEnded) {
     disk.otherProcesses = {{2, 200}, {3, 300}};
     std::map<std::string, std::string> kept;
     for (std::size_t index = 0; index < cases.size(); ++index) {
-        const std::string path =
-            concat("data/.ORTE.DAT.", cases[index].writer, "-012345678900000", std::to_string(index), ".tmp");
+        const std::string path = concat("data/.ORTE.DAT.", cases[index].writer, "-01234567890000",
+                                        std::to_string(index / 10), std::to_string(index % 10), ".tmp");
         disk.contents[path] = "half";
         disk.sinceChanges[path] = cases[index].sinceChange;
         if (!cases[index].removed) {

@@ -11,9 +11,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <set>
+#include <vector>
 
 #include <sys/time.h>
 
+#include "engine/field_parsers.h"
+#include "engine/time_scales.h"
 #include "main/main_menu.h"
 #include "monkey.h"
 #include "package/data_directory.h"
@@ -175,8 +178,22 @@ private:
         start();
         require(onMainScreen(), "The start has failed.");
         const int zone = loadSessionOptions(pc.machine).observer.zoneOffsetHours;
-        setDateAndTime(date_, times[monkey_.below(times.size())], std::to_string(zone));
+        setDateAndTime(date_, timeInTheCalendar(zone), std::to_string(zone));
         require(onMainScreen(), "The date was refused.");
+    }
+
+    /// At the ends of the calendar, a zone's first or last hours lie outside it by UT, and the date dialog
+    /// refuses them; noon is in it in every zone.
+    std::string_view timeInTheCalendar(int zone) {
+        const CalendarDate date = parseDateField(date_).value();
+        std::vector<std::string_view> open;
+        for (const std::string_view time : times) {
+            if (isInCalendar(julianDateOfZoneTime(date, parseTimeField(time).value().inHours(), zone),
+                             zone)) {
+                open.push_back(time);
+            }
+        }
+        return open[monkey_.below(std::ssize(open))];
     }
 
     /// Esc leads out of everything, with a yes to the questions that the graphics modes ask.

@@ -3,7 +3,9 @@
 #include <stdexcept>
 #include <utility>
 
+#include "platform/files.h"
 #include "platform/runtime_error.h"
+#include "platform/scratch_names.h"
 
 namespace orvantis {
 namespace {
@@ -16,6 +18,9 @@ std::string directoryOf(const std::string& path) {
 std::string withoutFinalSlash(const std::string& path) {
     return path.ends_with('/') ? path.substr(0, path.size() - 1) : path;
 }
+
+constexpr unsigned usualPermissions = 0644;
+constexpr unsigned writeBits = 0222;
 
 }  // namespace
 
@@ -83,20 +88,27 @@ std::vector<std::string> MemoryFileSystem::list(const std::string& directory) {
 
 std::string MemoryFileSystem::read(const std::string& path) {
     announce(Operation::read, path);
-    return existing(path);
+    return existing(followed(path));
 }
 
 std::unique_ptr<OutputFile> MemoryFileSystem::open(const std::string& path, WriteMode mode) {
     announce(Operation::open, path);
+    refuseAllButFiles(path);
+    if (contents.contains(path) && (permissionsOf(path) & writeBits) == 0) {
+        throw RuntimeError(ErrorNumber::permissionDenied, path);
+    }
     return output(path, mode);
 }
 
-std::unique_ptr<OutputFile> MemoryFileSystem::create(const std::string& path, const std::string& /*model*/) {
+std::unique_ptr<OutputFile> MemoryFileSystem::create(const std::string& path, const std::string& model) {
     announce(Operation::create, path);
-    if (contents.contains(path)) {
-        throw RuntimeError(ErrorNumber::accessError, path);
+    refuseTaken(path);
+    std::unique_ptr<OutputFile> file = output(path, WriteMode::anew);
+    // What a link leads to says nothing of the file that it stands for.
+    if (contents.contains(model)) {
+        permissions[path] = permissionsOf(model);
     }
-    return output(path, WriteMode::anew);
+    return file;
 }
 
 std::unique_ptr<FileLock> MemoryFileSystem::lock(const std::string& path) {
@@ -106,21 +118,34 @@ std::unique_ptr<FileLock> MemoryFileSystem::lock(const std::string& path) {
 
 std::unique_ptr<FileLock> MemoryFileSystem::tryLock(const std::string& path) {
     announce(Operation::lock, path);
+    refuseAllButFiles(path);
     return locked_.contains(path) ? nullptr : std::make_unique<Lock>(*this, path);
 }
 
 void MemoryFileSystem::rename(const std::string& from, const std::string& to) {
     announce(Operation::rename, to);
+    if (contents.contains(to) && (permissionsOf(to) & writeBits) == 0) {
+        throw RuntimeError(ErrorNumber::permissionDenied, to);
+    }
+    if (directories.contains(to)) {
+        throw RuntimeError(ErrorNumber::accessError, to);
+    }
     std::string bytes = std::move(existing(from));
+    const unsigned moved = permissionsOf(from);
     contents.erase(from);
+    permissions.erase(from);
     links.erase(to);
     contents[to] = std::move(bytes);
+    permissions[to] = moved;
 }
 
 void MemoryFileSystem::remove(const std::string& path) {
     announce(Operation::remove, path);
-    existing(path);
-    contents.erase(path);
+    if (links.erase(path) == 0) {
+        existing(path);
+        contents.erase(path);
+        permissions.erase(path);
+    }
 }
 
 std::unique_ptr<OutputFile> MemoryFileSystem::output(const std::string& path, WriteMode mode) {
@@ -147,16 +172,51 @@ bool MemoryFileSystem::isRunning(long processId, std::uint64_t startTime) {
 
 void MemoryFileSystem::copy(const std::string& from, const std::string& to) {
     announce(Operation::copy, to);
-    if (contents.contains(to) || directories.contains(to)) {
-        throw RuntimeError(ErrorNumber::accessError, to);
+    refuseTaken(to);
+    const std::string bytes = read(from);
+    const std::string scratch = scratchPathBeside(to, self, randomNumber());
+    try {
+        const std::unique_ptr<OutputFile> output = create(scratch, followed(from));
+        std::string_view rest = bytes;
+        writeAll(*output, rest);
+        output->close();
+        refuseTaken(to);
+        rename(scratch, to);
+    } catch (const RuntimeError& error) {
+        contents.erase(scratch);
+        permissions.erase(scratch);
+        throw RuntimeError(error.number(), to);
     }
-    std::string bytes = existing(from);
-    contents[to] = std::move(bytes);
 }
 
 void MemoryFileSystem::announce(Operation operation, const std::string& path) const {
     if (beforeOperation) {
         beforeOperation(operation, path);
+    }
+}
+
+std::string MemoryFileSystem::followed(const std::string& path) const {
+    const auto link = links.find(path);
+    return link == links.end() ? path : followed(link->second);
+}
+
+unsigned MemoryFileSystem::permissionsOf(const std::string& path) const {
+    const auto bits = permissions.find(path);
+    return bits == permissions.end() ? usualPermissions : bits->second;
+}
+
+void MemoryFileSystem::refuseAllButFiles(const std::string& path) const {
+    if (links.contains(path)) {
+        throw RuntimeError(ErrorNumber::pathNotFound, path);
+    }
+    if (directories.contains(withoutFinalSlash(path))) {
+        throw RuntimeError(ErrorNumber::accessError, path);
+    }
+}
+
+void MemoryFileSystem::refuseTaken(const std::string& path) {
+    if (entryKindOf(path) != FileKind::missing) {
+        throw RuntimeError(ErrorNumber::accessError, path);
     }
 }
 

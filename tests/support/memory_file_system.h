@@ -1,4 +1,6 @@
-// A file system in memory, whose operations can be counted and made to fail.
+// A file system in memory, whose operations can be counted and made to fail. It keeps the contract of the
+// seam as strictly as the real one, so that what passes here does not fail there: what it does not model
+// (users, devices, locks as files) is said below.
 #pragma once
 
 #include <functional>
@@ -18,18 +20,27 @@ public:
     std::map<std::string, std::string> contents;
     std::set<std::string> directories{"."};
 
-    /// Links by path, to the path that they lead to. Only listing and the kinds see them, and a rename over
-    /// one replaces it.
+    /// Links by path, to the path that they lead to. Reading follows them; a write, a creation, a copy and a
+    /// lock refuse them, and a rename over one or a removal of one takes the link itself.
     std::map<std::string, std::string> links;
 
-    /// Called before each operation, which fails if this throws.
+    /// The permission bits of the files by path; one not named here has 0644. A file without a write bit is
+    /// write-protected: renaming over it is refused, as writing in it is. New files take the model's.
+    std::map<std::string, unsigned> permissions;
+
+    /// Called before each operation, which fails if this throws: before each step of a copy too, which is
+    /// made, as on a real disk, by creating a scratch file beside the copy, writing, closing and renaming.
     std::function<void(Operation, const std::string& path)> beforeOperation;
 
     /// The most bytes that one write takes, to provoke partial writes.
     std::size_t writeLimit = std::string::npos;
 
     /// The host and namespace are those of every process here.
-    ProcessIdentity self{.host = "here", .pidNamespace = 4026531836, .number = 1, .startTime = 100};
+    ProcessIdentity self{.host = "here",
+                         .boot = "0123456789abcdef0123456789abcdef",
+                         .pidNamespace = 4026531836,
+                         .number = 1,
+                         .startTime = 100};
 
     /// The start times of the other processes that run, by their numbers.
     std::map<long, std::uint64_t> otherProcesses;
@@ -72,6 +83,14 @@ private:
     std::unique_ptr<OutputFile> output(const std::string& path, WriteMode mode);
     void announce(Operation operation, const std::string& path) const;
     std::string& existing(const std::string& path);
+    unsigned permissionsOf(const std::string& path) const;
+
+    /// The path that a link at the path leads to in the end, or the path itself.
+    std::string followed(const std::string& path) const;
+
+    /// Refuses a link or a directory where a file is to be written.
+    void refuseAllButFiles(const std::string& path) const;
+    void refuseTaken(const std::string& path);
 };
 
 }  // namespace orvantis

@@ -24,7 +24,8 @@ export SDL_AUDIODRIVER=dummy
 
 # SDL leaves a block of D-Bus's behind when it quits.
 echo leak:libdbus-1.so >known_leaks
-export LSAN_OPTIONS="suppressions=$PWD/known_leaks:print_suppressions=0"
+# The sanitizers' options are split at blanks, but for a value in quotes.
+export LSAN_OPTIONS="suppressions='$PWD/known_leaks':print_suppressions=0"
 
 eventually() {
     local deadline=$((SECONDS + 60))
