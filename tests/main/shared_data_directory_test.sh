@@ -14,17 +14,8 @@ fail() {
     exit 1
 }
 
-# Each program runs in a tmux session of its name, and leaves in a folder of that name its process number,
-# its stderr and its status.
-cat >program <<EOF
-#!/bin/sh
-sh -c 'echo \$\$ >pid; exec "\$0" 2>err' $(printf %q "$package/ORVANT.EXE")
-echo \$? >status
-read -r line
-EOF
-chmod +x program
-
-shows_in() { [[ $(terminal capture-pane -p -t "$1") == *"$2"* ]]; }
+# Each program runs in a tmux session of its name, with a folder of that name.
+write_program "$package"
 hides_in() { ! shows_in "$@"; }
 
 terminal start-server \; set -s exit-empty off \; set -g status off \; set -g default-shell /bin/sh
