@@ -32,11 +32,7 @@ std::optional<std::size_t> pickLocation(Desktop& desktop, const std::vector<Loca
 /// What keeps a change from being saved is put before the user, who has it tried again or gives up; the
 /// program and its settings stay either way. Returns false if the user has given up.
 bool changeLocationsOrAsk(Desktop& desktop, const std::function<bool(std::vector<LocationRecord>&)>& change) {
-    return retrying(desktop, [&] {
-        if (!changeLocations(desktop.machine, change)) {
-            throw FileInUse{std::string(locationFile)};
-        }
-    });
+    return retrying(desktop, [&] { changeLocations(desktop.machine, change); });
 }
 
 enum class AppendResult { stored, nameTaken, fileFull, givenUp };

@@ -37,13 +37,13 @@ bool retrying(Desktop& desktop, const std::function<void()>& step) {
         try {
             step();
             return true;
-        } catch (const RuntimeError& error) {
-            if (!askToRetry(desktop, messageFor(error))) {
+        } catch (const FileInUse& inUse) {
+            if (!askToRetry(desktop, concat("Die Datei ", inUse.name(),
+                                            " wird von einem anderen Programm benutzt !"))) {
                 return false;
             }
-        } catch (const FileInUse& inUse) {
-            if (!askToRetry(desktop,
-                            concat("Die Datei ", inUse.name, " wird von einem anderen Programm benutzt !"))) {
+        } catch (const RuntimeError& error) {
+            if (!askToRetry(desktop, messageFor(error))) {
                 return false;
             }
         }

@@ -4,14 +4,10 @@
 #include <functional>
 #include <string>
 
+#include "platform/lock_wait.h"
 #include "ui/desktop.h"
 
 namespace orvantis {
-
-/// A file that another program has kept locked for as long as a program waits for a lock.
-struct FileInUse {
-    std::string name;
-};
 
 /// Runs the step until it succeeds, as long as the user asks for another try after each failure: an error of
 /// the disk or the printer, or a `FileInUse`, said in the words that the user knows. Returns false if the

@@ -5,8 +5,8 @@
 #include "dialogs/question.h"
 #include "dialogs/retry_question.h"
 #include "package/data_directory.h"
-#include "platform/lock_wait.h"
 #include "platform/runtime_error.h"
+#include "platform/shared_file.h"
 #include "text/numbers.h"
 #include "text/strings.h"
 
@@ -124,17 +124,17 @@ private:
     std::string text_;
 };
 
-/// Another program may write the same table at the same time. A new table replaces the file whole when it
-/// is closed, and one that is added goes on the end under the table's lock, never through a link, which
-/// might lead out of the data directory; the replacement waits for the lock too, so that an addition is never
-/// made to a file that has just been replaced.
+/// Another program may write the same table at the same time. A new table is written beside the file and
+/// put in its place under the table's lock when it is closed, so that the lock is not held while it is
+/// computed. One that is added to holds the lock from the start, as what it adds to is read then; it never
+/// reads through a link, which might lead out of the data directory.
 class TableFileOutput : public OutputFile {
 public:
-    TableFileOutput(Machine& machine, std::string name, WriteMode mode)
-        : machine_(machine), name_(std::move(name)), path_(dataPath(machine.system, name_)) {
+    TableFileOutput(Machine& machine, const std::string& name, WriteMode mode)
+        : machine_(machine), path_(dataPath(machine.system, name)) {
         if (mode == WriteMode::append) {
-            lock();
-            output_ = machine.files.open(path_, mode);
+            shared_.emplace(machine, path_);
+            output_ = shared_->appending();
         } else {
             output_ = machine.files.replacement(path_);
         }
@@ -143,25 +143,16 @@ public:
     std::size_t writeSome(std::string_view bytes) override { return output_->writeSome(bytes); }
 
     void close() override {
-        if (!lock_) {
-            lock();
+        if (!shared_) {
+            shared_.emplace(machine_, path_);
         }
         output_->close();
     }
 
 private:
-    /// Waits as the user would for another program, which a signal or a closed window ends.
-    void lock() {
-        lock_ = waitForLock(machine_, path_);
-        if (!lock_) {
-            throw FileInUse{name_};
-        }
-    }
-
     Machine& machine_;
-    std::string name_;
     std::string path_;
-    std::unique_ptr<FileLock> lock_;
+    std::optional<SharedFile> shared_;
     std::unique_ptr<OutputFile> output_;
 };
 

@@ -1,5 +1,6 @@
 #include "main/main_level.h"
 
+#include "dialogs/retry_question.h"
 #include "main/hot_spots.h"
 #include "main/main_menu.h"
 #include "main/status_screen.h"
@@ -61,8 +62,10 @@ std::optional<HandOver> runMainLevel(Machine& machine, Session& session) {
             runChartViewer(machine, session);
             returnFromGraphics(desktop, menuBar, session);
         } else if (const auto* present = std::get_if<Present>(&outcome)) {
-            runPresentation(machine, session, present->scriptName);
+            const ScriptRewrite rewrite = runPresentation(machine, session, present->scriptName);
             returnFromGraphics(desktop, menuBar, session);
+            // Asked on the main screen, which can show the question.
+            retrying(desktop, [&] { rewriteScript(machine, rewrite); });
         } else if (const auto* handOver = std::get_if<HandOver>(&outcome)) {
             return *handOver;
         } else if (std::holds_alternative<Quit>(outcome)) {

@@ -252,6 +252,17 @@ std::optional<std::uint64_t> startTimeOf(const std::string& statPath) {
                                                                         : std::nullopt;
 }
 
+/// A rename asks only for the directory's permission, and root would be allowed anything. A link is
+/// replaced like a missing file: what it leads to is none of ours.
+void refuseWriteProtected(const std::string& path) {
+    struct stat target {};
+    if (lstat(path.c_str(), &target) == 0 && S_ISREG(target.st_mode)) {
+        if ((target.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || access(path.c_str(), W_OK) != 0) {
+            throw RuntimeError(ErrorNumber::permissionDenied, path);
+        }
+    }
+}
+
 std::string readAll(const Descriptor& file, const std::string& path) {
     std::string bytes;
     std::array<char, 16384> block{};
@@ -383,14 +394,7 @@ std::unique_ptr<FileLock> PosixFileSystem::tryLock(const std::string& path) {
 }
 
 void PosixFileSystem::rename(const std::string& from, const std::string& to) {
-    struct stat target {};
-    // A link is replaced like a missing file: what it leads to is none of ours.
-    if (lstat(to.c_str(), &target) == 0 && S_ISREG(target.st_mode)) {
-        // A rename asks only for the directory's permission, and root would be allowed anything.
-        if ((target.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || access(to.c_str(), W_OK) != 0) {
-            throw RuntimeError(ErrorNumber::permissionDenied, to);
-        }
-    }
+    refuseWriteProtected(to);
     if (std::rename(from.c_str(), to.c_str()) != 0) {
         fail(errno, to);
     }
@@ -459,6 +463,35 @@ void PosixFileSystem::copy(const std::string& from, const std::string& to) {
         fail(cause, to);
     }
     synchroniseFolderOf(to);
+}
+
+std::string PosixFileSystem::readEntry(const std::string& path, Owner owner) {
+    Descriptor file(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    if (!file.isOpen()) {
+        // A link at the name is refused, not followed: what it leads to is none of ours.
+        if (errno == ELOOP) {
+            throw RuntimeError(ErrorNumber::accessError, path);
+        }
+        fail(errno, path);
+    }
+    struct stat status {};
+    if (fstat(file.number(), &status) != 0 || !S_ISREG(status.st_mode) ||
+        (owner == Owner::thisUser && status.st_uid != geteuid())) {
+        throw RuntimeError(ErrorNumber::accessError, path);
+    }
+    return readAll(file, path);
+}
+
+bool PosixFileSystem::exchange(const std::string& first, const std::string& second) {
+    refuseWriteProtected(second);
+    if (renameat2(AT_FDCWD, first.c_str(), AT_FDCWD, second.c_str(), RENAME_EXCHANGE) != 0) {
+        if (errno == EINVAL || errno == ENOSYS) {
+            return false;
+        }
+        fail(errno, second);
+    }
+    synchroniseFolderOf(second);
+    return true;
 }
 
 }  // namespace orvantis

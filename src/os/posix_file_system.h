@@ -30,6 +30,11 @@ public:
     ProcessIdentity thisProcess() override;
     bool isRunning(long processId, std::uint64_t startTime) override;
     std::uint64_t randomNumber() override;
+
+    std::string readEntry(const std::string& path, Owner owner) override;
+
+    /// Through renameat2 with RENAME_EXCHANGE, which ext4, tmpfs, btrfs and xfs have.
+    bool exchange(const std::string& first, const std::string& second) override;
 };
 
 }  // namespace orvantis

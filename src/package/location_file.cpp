@@ -2,7 +2,7 @@
 
 #include "package/data_directory.h"
 #include "package/record_file.h"
-#include "platform/lock_wait.h"
+#include "platform/shared_file.h"
 #include "text/german.h"
 #include "text/strings.h"
 
@@ -32,18 +32,12 @@ std::vector<LocationRecord> loadLocations(const Machine& machine) {
     return decodeLocations(machine.files.exists(path) ? machine.files.read(path) : "");
 }
 
-bool changeLocations(Machine& machine, const std::function<bool(std::vector<LocationRecord>&)>& change) {
-    const std::string path = dataPath(machine.system, locationFile);
-    // The file itself is replaced, and so would be a lock on it.
-    const std::unique_ptr<FileLock> lock = waitForLock(machine, path);
-    if (!lock) {
-        return false;
-    }
-    std::vector<LocationRecord> locations = loadLocations(machine);
+void changeLocations(Machine& machine, const std::function<bool(std::vector<LocationRecord>&)>& change) {
+    SharedFile places(machine, dataPath(machine.system, locationFile));
+    std::vector<LocationRecord> locations = decodeLocations(places.read());
     if (change(locations)) {
-        machine.files.replace(path, encodeLocations(locations));
+        places.replace(encodeLocations(locations));
     }
-    return true;
 }
 
 std::string storedLocationName(std::string_view name) {

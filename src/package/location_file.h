@@ -31,9 +31,10 @@ std::string encodeLocations(const std::vector<LocationRecord>& locations);
 std::vector<LocationRecord> loadLocations(const Machine& machine);
 
 /// Hands the places, as the file holds them at this moment, to `change`, and saves them if it returns true.
-/// Another program's change waits meanwhile, so that of two at the same time both stand. Returns false, and
-/// calls nothing, if another program has kept its change going for ten seconds. A failure leaves every place.
-bool changeLocations(Machine& machine, const std::function<bool(std::vector<LocationRecord>&)>& change);
+/// Another program's change waits meanwhile, so that of two at the same time both stand. Throws `FileInUse`,
+/// and calls nothing, if another program has kept its change going for ten seconds. A failure leaves every
+/// place.
+void changeLocations(Machine& machine, const std::function<bool(std::vector<LocationRecord>&)>& change);
 
 /// A name as the file keeps it: trimmed, in capitals and cut to 20 characters.
 std::string storedLocationName(std::string_view name);

@@ -56,6 +56,9 @@ enum class WriteMode { anew, append };
 
 enum class FileKind { missing, file, directory, link };
 
+/// Whose file a read accepts.
+enum class Owner { anyone, thisUser };
+
 /// Tells a process from every other that may share a directory, over a network or from a container, and
 /// from those that have its number later.
 struct ProcessIdentity {
@@ -141,6 +144,20 @@ public:
     virtual bool isRunning(long processId, std::uint64_t startTime) = 0;
 
     virtual std::uint64_t randomNumber() = 0;
+
+    // For a file that two programs share, in a directory where another user may have planted a link.
+
+    /// Reads the regular file that stands at the path itself. A link there, whatever it leads to, anything
+    /// but a regular file, and with `Owner::thisUser` a file that another user owns, are `accessError`
+    /// (ELOOP, and what fstat shows); a missing file is `fileNotFound`; other errors are those of `read`.
+    /// Never waits for a pipe.
+    virtual std::string readEntry(const std::string& path, Owner owner) = 0;
+
+    /// Swaps, in one step, what stands at the two paths, links unfollowed; both must be taken. `second` is
+    /// refused with `permissionDenied` if it is a write-protected file, as in `rename`. Returns false, having
+    /// changed nothing, where the file system cannot swap (EINVAL, ENOSYS); other errors are those of
+    /// `rename`, after which both paths are as they were.
+    virtual bool exchange(const std::string& first, const std::string& second) = 0;
 };
 
 }  // namespace orvantis

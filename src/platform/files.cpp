@@ -71,15 +71,65 @@ public:
 
     /// After a failed rename, another call only renames.
     void close() override {
-        if (!written_) {
-            naming(target_, [&] { output_->close(); });
-            written_ = true;
-        }
+        finishWriting();
         fileSystem_.rename(scratch_, target_);
         replaced_ = true;
     }
 
+    /// Swaps the file for the new bytes, and back if what came out does not read as `asRead`. Returns
+    /// whether the new bytes stay. Either way, what ends at the scratch name is removed with it.
+    bool exchangeFor(std::string_view asRead) {
+        finishWriting();
+        if (!fileSystem_.exchange(scratch_, target_)) {
+            if (!readsAs(fileSystem_, target_, asRead)) {
+                return false;
+            }
+            close();
+            return true;
+        }
+        // What cannot be read back may be a save, and is swapped back too; the user is then asked.
+        std::optional<RuntimeError> unread;
+        try {
+            if (fileSystem_.readEntry(scratch_, Owner::anyone) == asRead) {
+                return true;
+            }
+        } catch (const RuntimeError& error) {
+            unread = error;
+        }
+        swapBack();
+        if (unread) {
+            throw *unread;
+        }
+        return false;
+    }
+
 private:
+    void swapBack() {
+        try {
+            fileSystem_.exchange(scratch_, target_);
+        } catch (const RuntimeError&) {
+            // The save must not go with the scratch file, even if the new bytes stay.
+            replaced_ = true;
+            fileSystem_.rename(scratch_, target_);
+        }
+    }
+
+    void finishWriting() {
+        if (!written_) {
+            naming(target_, [&] { output_->close(); });
+            written_ = true;
+        }
+    }
+
+    /// Anything that cannot be read as a file of its own reads as changed.
+    static bool readsAs(FileSystem& fileSystem, const std::string& path, std::string_view bytes) {
+        try {
+            return fileSystem.readEntry(path, Owner::anyone) == bytes;
+        } catch (const RuntimeError&) {
+            return false;
+        }
+    }
+
     FileSystem& fileSystem_;
     std::string target_;
     std::string scratch_;
@@ -147,6 +197,10 @@ std::string Files::read(std::string_view path) const {
     return fileSystem_.read(hostPath(path));
 }
 
+std::string Files::readEntry(std::string_view path, Owner owner) const {
+    return fileSystem_.readEntry(hostPath(path), owner);
+}
+
 std::unique_ptr<OutputFile> Files::open(std::string_view path, WriteMode mode) {
     return fileSystem_.open(hostPath(path), mode);
 }
@@ -161,6 +215,17 @@ void Files::replace(std::string_view path, std::string_view bytes) {
     const std::unique_ptr<OutputFile> output = replacement(path);
     writeAll(*output, bytes);
     output->close();
+}
+
+bool Files::replaceUnlessChanged(std::string_view path, std::string_view asRead, std::string_view bytes) {
+    const std::string target = hostPath(path);
+    if (fileSystem_.entryKindOf(target) == FileKind::missing ||
+        fileSystem_.readEntry(target, Owner::anyone) != asRead) {
+        return false;
+    }
+    Replacement replacement(fileSystem_, target);
+    writeAll(replacement, bytes);
+    return naming(target, [&] { return replacement.exchangeFor(asRead); });
 }
 
 std::unique_ptr<OutputFile> Files::replacement(std::string_view path) {

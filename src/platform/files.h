@@ -32,6 +32,9 @@ public:
 
     std::string read(std::string_view path) const;
 
+    /// Reads the regular file at the path itself, never through a link.
+    std::string readEntry(std::string_view path, Owner owner) const;
+
     /// Writes in place, never through a link.
     std::unique_ptr<OutputFile> open(std::string_view path, WriteMode mode);
 
@@ -43,6 +46,13 @@ public:
     /// the same time, the last wins whole. A link at the path is replaced, and what it leads to left alone.
     /// The scratch file is from its first moment no more open to others than the file.
     void replace(std::string_view path, std::string_view bytes);
+
+    /// `replace` for a file that a program which takes no lock, an editor, may save at any moment: the bytes
+    /// go in only if the file still reads as `asRead`, and by an exchange, after which what came out is
+    /// compared once more and, should it differ, swapped back. Where the file system cannot exchange, the
+    /// bytes are renamed over the file after a last look. A link at the path is `accessError`. Returns
+    /// whether the bytes went in.
+    bool replaceUnlessChanged(std::string_view path, std::string_view asRead, std::string_view bytes);
 
     /// `replace` for bytes that come in parts: the file is replaced when the output is closed, and left as
     /// it was if the output goes before. Errors name the file, not the scratch file, which the user never

@@ -5,6 +5,7 @@
 #include "package/editor_handoff.h"
 #include "package/text_file.h"
 #include "platform/runtime_error.h"
+#include "platform/shared_file.h"
 #include "subprograms/subprogram.h"
 #include "text/code_page.h"
 #include "text/strings.h"
@@ -71,14 +72,16 @@ std::string fromHostText(std::string_view text) {
     return joinLines(splitLines(toCodePage(text)));
 }
 
-/// The copy is removed only when the file holds all that the copy does.
+/// The copy is removed only when the file holds all that the copy does. Only a file of the user's own is
+/// taken back: in a directory that others may write, one of theirs, or a link to anything, may have been
+/// put in the copy's place.
 std::string takeCopyBack(Machine& machine, const std::string& path, const std::string& copyPath,
                          const std::string& textBefore) {
     try {
-        const std::string text = machine.files.read(copyPath);
+        const std::string text = machine.files.readEntry(copyPath, Owner::thisUser);
         if (text != textBefore) {
             const std::string bytes = fromHostText(text);
-            machine.files.replace(path, bytes);
+            SharedFile(machine, path).replace(bytes);
             if (std::ranges::count(bytes, '?') > std::ranges::count(text, '?')) {
                 return notifyOfKeptCopy(machine, charactersReplaced, copyPath);
             }

@@ -37,7 +37,7 @@ public:
           level_(machine, session),
           caption_(concat("Präsentation: "_cp, cutTo(toCodePage(name), maxShownNameLength))) {}
 
-    void play() {
+    ScriptRewrite play() {
         const HiddenMouseCursor hidden(level_.machine.screen);
         while (!listing_.atEnd() && !stopped_) {
             if (level_.machine.input.takeEscape()) {
@@ -46,7 +46,7 @@ public:
                 playLine(listing_.takeLine());
             }
         }
-        listing_.replaceScript();
+        return listing_.rewrite();
     }
 
 private:
@@ -232,18 +232,19 @@ private:
 
 }  // namespace
 
-void runPresentation(Machine& machine, Session& session, std::string_view name) {
+ScriptRewrite runPresentation(Machine& machine, Session& session, std::string_view name) {
     saveSessionOptions(machine, session);
 
     // The script gets a copy, so that none of its changes can last, however the run ends.
     Session borrowed = session;
-    Presentation(machine, borrowed, name).play();
+    ScriptRewrite rewrite = Presentation(machine, borrowed, name).play();
 
     session.instant = readClockAndDeltaT(machine, session.options.observer.zoneOffsetHours);
     const bool deepSkyFileChanged = borrowed.catalogues.equinoxDate() != session.catalogues.equinoxDate();
     if (!bringCataloguesToYear(session) && deepSkyFileChanged) {
         session.catalogues.precessCatalogues(session.timeScales());
     }
+    return rewrite;
 }
 
 }  // namespace orvantis

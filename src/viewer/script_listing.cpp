@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "package/text_file.h"
-#include "platform/lock_wait.h"
+#include "platform/shared_file.h"
 #include "text/strings.h"
 
 namespace orvantis {
@@ -17,18 +17,17 @@ ScriptListing::ScriptListing(Machine& machine, std::string scriptPath)
 void ScriptListing::markFault(std::string& line, std::string_view message) {
     constexpr int commandWidth = 40;
     line = concat(':', padRight(line, commandWidth), message);
-    faultMarked_ = true;
 }
 
-void ScriptListing::replaceScript() const {
-    if (!faultMarked_) {
-        return;
-    }
-    // Two shows of one script at the same time must not both find it unchanged.
-    const std::unique_ptr<FileLock> lock = waitForLock(machine_, scriptPath_);
-    Files& files = machine_.files;
-    if (lock && files.exists(scriptPath_) && files.read(scriptPath_) == script_) {
-        files.replace(scriptPath_, joinLines(lines_));
+ScriptRewrite ScriptListing::rewrite() const {
+    return {.scriptPath = scriptPath_, .scriptAsRead = script_, .listing = joinLines(lines_)};
+}
+
+void rewriteScript(Machine& machine, const ScriptRewrite& rewrite) {
+    // A listing that changes nothing is not worth a question about a write-protected script.
+    if (rewrite.listing != rewrite.scriptAsRead) {
+        // The lock keeps out two shows of one script that end at once, which would both find it unchanged.
+        SharedFile(machine, rewrite.scriptPath).replaceUnlessChanged(rewrite.scriptAsRead, rewrite.listing);
     }
 }
 

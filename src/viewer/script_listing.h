@@ -9,6 +9,12 @@
 
 namespace orvantis {
 
+struct ScriptRewrite {
+    std::string scriptPath;
+    std::string scriptAsRead;
+    std::string listing;
+};
+
 /// The listing begins as a copy of the script, so that the lines which are never run stay as they are.
 class ScriptListing {
 public:
@@ -22,10 +28,8 @@ public:
     /// Turns a line taken into a comment that says what is wrong with the command.
     void markFault(std::string& line, std::string_view message);
 
-    /// Only a listing with faults marked is worth writing, and only over the script as it was read: one that
-    /// has been saved meanwhile, by the editor or another program, is left as it is. Whatever fails, the
-    /// script is whole.
-    void replaceScript() const;
+    /// The script's path, the script as it was read, and the listing as it stands.
+    ScriptRewrite rewrite() const;
 
 private:
     Machine& machine_;
@@ -33,7 +37,11 @@ private:
     std::string script_;
     std::vector<std::string> lines_;
     std::size_t next_ = 0;
-    bool faultMarked_ = false;
 };
+
+/// Puts the listing in the script's place, faults or none, unless the script is no longer what the show read:
+/// a save made meanwhile, by the editor or another program, stands. Asks nothing, so that it can be repeated
+/// after a failure; whatever fails, the script is whole.
+void rewriteScript(Machine& machine, const ScriptRewrite& rewrite);
 
 }  // namespace orvantis

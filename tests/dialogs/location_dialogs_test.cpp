@@ -130,13 +130,19 @@ TEST_F(Locations, SortingLeavesEveryPlaceWhicheverStepFails) {
 TEST_F(Locations, AnotherProgramThatKeepsThePlacesLockedIsWaitedForThenTheUserIsAsked) {
     const LocationRecord bern{"BERN", 46.95F, -7.45F};
     const std::string inUse = "Die Datei ORTE.DAT wird von einem anderen Programm benutzt !";
+    const std::string waiting =
+        "Die Datei ORTE.DAT wird von einem anderen Programm benutzt, bitte warten ...";
     std::unique_ptr<FileLock> otherProgram = pc.system.disk.lock(".ORTE.DAT.lock");
     pc.start([&] { enterNewLocation(desktop); });
-    pc.type("Bern\t46,95\t-7,45\r");
-    pc.runFor(std::chrono::seconds(5));
+    pc.type("Bern\t46,95\t-7,45");
+    const std::string statusRow = pc.textAt({textRows, 1}, textColumns);
+    pc.press(Key::enter);
+    pc.runFor(std::chrono::seconds(4));
+    EXPECT_TRUE(pc.shows(waiting));
     otherProgram.reset();
     pc.runFor(std::chrono::milliseconds(100));
     EXPECT_FALSE(pc.shows(inUse));
+    EXPECT_EQ(pc.textAt({textRows, 1}, textColumns), statusRow);
     EXPECT_EQ(stored().back(), bern);
 
     store(places);

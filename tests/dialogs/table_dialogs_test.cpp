@@ -187,34 +187,38 @@ TEST_F(Tables, RepeatingAFailedStepNeitherDoublesNorLosesAByte) {
     EXPECT_TRUE(disk["MOND.EPH"] == table);
 }
 
-TEST_F(Tables, AFullDiskLeavesTheOldTableWholeUntilTheReplacementSucceeds) {
+// A table that is added to is given up as one that replaces: the file keeps the length that it had.
+TEST_F(Tables, AFullDiskLeavesTheOldTableWholeUntilTheReplacementOrAdditionSucceeds) {
     const std::string table = undisturbedTable("500");
-    pc.system.disk.writeLimit = 5000;
-    int writes = 0;
-    bool full = true;
-    pc.system.disk.beforeOperation = [&](Operation operation, const std::string& path) {
-        if (operation == Operation::write && ++writes > 2 && full) {
-            throw RuntimeError(ErrorNumber::diskFull, path);
-        }
-    };
     const auto scratchFiles = [&] {
         return std::ranges::count_if(disk, [](const auto& file) { return file.first.ends_with(".tmp"); });
     };
-    disk["MOND.EPH"] = "old";
-    for (const char* answer : {"E S C", "Wiederholen"}) {
-        openEphemeris();
-        compute("1", "500");
-        clickOn("Daten ersetzen");
+    for (const char* mode : {"Daten ersetzen", "Daten hinzufügen"}) {
+        pc.system.disk.writeLimit = 5000;
+        int writes = 0;
+        bool full = true;
+        pc.system.disk.beforeOperation = [&](Operation operation, const std::string& path) {
+            if (operation == Operation::write && ++writes > 2 && full) {
+                throw RuntimeError(ErrorNumber::diskFull, path);
+            }
+        };
+        disk["MOND.EPH"] = "old";
+        for (const char* answer : {"E S C", "Wiederholen"}) {
+            openEphemeris();
+            compute("1", "500");
+            clickOn(mode);
+            EXPECT_TRUE(pc.shows("Kapazität des Datenträgers erschöpft !")) << mode;
+            clickOn(answer);
+            EXPECT_EQ(disk["MOND.EPH"], "old") << mode;
+        }
         EXPECT_TRUE(pc.shows("Kapazität des Datenträgers erschöpft !"));
-        clickOn(answer);
-        EXPECT_EQ(disk["MOND.EPH"], "old");
+        full = false;
+        clickOn("Wiederholen");
+        EXPECT_FALSE(pc.running());
+        EXPECT_TRUE(disk["MOND.EPH"] == (std::string(mode) == "Daten ersetzen" ? table : "old" + table))
+            << mode;
+        EXPECT_EQ(scratchFiles(), 0);
     }
-    EXPECT_TRUE(pc.shows("Kapazität des Datenträgers erschöpft !"));
-    full = false;
-    clickOn("Wiederholen");
-    EXPECT_FALSE(pc.running());
-    EXPECT_TRUE(disk["MOND.EPH"] == table);
-    EXPECT_EQ(scratchFiles(), 0);
 }
 
 TEST_F(Tables, ALinkAtTheNameOfATableIsReplacedOrRefusedButNeverFollowed) {

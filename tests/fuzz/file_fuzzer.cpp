@@ -165,7 +165,7 @@ void playScript(Trial& trial) {
     constexpr int mostPauses = 40;
     Session session = loadStartData(trial.machine, ScreenMode::vga);
     trial.patience = std::chrono::milliseconds(100);
-    trial.start([&] { runPresentation(trial.machine, session, scriptFile); });
+    trial.start([&] { rewriteScript(trial.machine, runPresentation(trial.machine, session, scriptFile)); });
     for (int pause = 0; pause < mostPauses && trial.running(); ++pause) {
         trial.press(Key::enter);
     }

@@ -1,4 +1,5 @@
 #include "package/options_file.h"
+#include "platform/runtime_error.h"
 #include "subprograms/editor_launcher.h"
 #include "whole_program.h"
 
@@ -165,6 +166,55 @@ TEST_F(Journey, TwoProgramsHandingOverAtOnceHaveEachItsOwnChoiceEdited) {
     // Started by hand, the launcher takes what the file says.
     pc.start([&] { runEditorLauncherProgram(pc.machine); });
     EXPECT_EQ(edited.back(), "DEMO_1.PRG.txt");
+}
+
+// What keeps a show's listing out of its script is asked about on the main screen, as for a table, and the
+// program goes on whatever the answer.
+TEST_F(Journey, AListingThatCannotBeWrittenIsAskedAboutAndTriedAgain) {
+    using enum MemoryFileSystem::Operation;
+    const std::string script = "ort berlin\r\nunsinn\r\n";
+    const struct {
+        MemoryFileSystem::Operation failing;
+        ErrorNumber error;
+        const char* question;
+    } cases[]{
+        {exchange, ErrorNumber::permissionDenied, "Dateizugriff verweigert !"},
+        {create, ErrorNumber::badFileName, "Fehler BC_1064 aufgetreten !"},
+        {lock, ErrorNumber::accessError, "Dateizugriff verweigert !"},
+        {lock, ErrorNumber::accessError, "Die Datei A.PRG wird von einem anderen Programm benutzt !"},
+    };
+    for (const auto& [failing, error, question] : cases) {
+        const bool heldByAnother = std::string_view(question).starts_with("Die Datei");
+        InstalledProgram user;
+        user.start();
+        user.files["A.PRG"] = script;
+        bool fails = true;
+        std::unique_ptr<FileLock> otherProgram;
+        if (heldByAnother) {
+            otherProgram = user.pc.system.disk.lock(".A.PRG.lock");
+        }
+        user.pc.system.disk.beforeOperation = [&](auto operation, const std::string& path) {
+            if (fails && !heldByAnother && operation == failing && path.find("A.PRG") != std::string::npos) {
+                throw RuntimeError(error, path);
+            }
+        };
+        for (const Key answer : {Key::escape, Key::enter}) {
+            user.choose('G', 'P');
+            user.pc.press(Key::enter);
+            user.pc.runFor(std::chrono::seconds(11));
+            ASSERT_TRUE(user.pc.shows(question)) << question;
+            EXPECT_EQ(user.files.at("A.PRG"), script);
+            if (answer == Key::enter) {
+                fails = false;
+                otherProgram.reset();
+            }
+            user.pc.press(answer);
+        }
+        EXPECT_TRUE(user.pc.running());
+        EXPECT_TRUE(user.pc.shows("F2=Editor"));
+        EXPECT_EQ(user.files.at("A.PRG"),
+                  "ORT BERLIN\r\n:UNSINN                                  Syntaxfehler !\r\n");
+    }
 }
 
 }  // namespace

@@ -14,17 +14,8 @@ fail() {
     exit 1
 }
 
-# Each program runs in a tmux session of its name, and leaves in a folder of that name its process number,
-# its stderr and its status.
-cat >program <<EOF
-#!/bin/sh
-sh -c 'echo \$\$ >pid; exec "\$0" 2>err' $(printf %q "$package/ORVANT.EXE")
-echo \$? >status
-read -r line
-EOF
-chmod +x program
-
-shows_in() { [[ $(terminal capture-pane -p -t "$1") == *"$2"* ]]; }
+# Each program runs in a tmux session of its name, with a folder of that name.
+write_program "$package"
 hides_in() { ! shows_in "$@"; }
 
 terminal start-server \; set -s exit-empty off \; set -g status off \; set -g default-shell /bin/sh
@@ -238,7 +229,7 @@ NoWriteFollowsALinkPlantedInTheDataDirectory() {
     mkdir elsewhere
     # The names that earlier versions wrote through, and the files that are replaced.
     printf 'theirs\r\n' >elsewhere/AU_ZEIT.EPH
-    plant OPTIONEN.MEM OPTIONEN.MEM.\$\$\$ ORTE.DAT ORTE.DAT.\$\$\$ ORTE.TMP ORVANT_2.CFG ORVANT_2.CFG.\$\$\$ \
+    plant OPTIONEN.MEM OPTIONEN.MEM.\$\$\$ ORTE.DAT.\$\$\$ ORTE.TMP ORVANT_2.CFG ORVANT_2.CFG.\$\$\$ \
         MOND.EPH MOND.EPH.\$\$\$ MOND.EPH.txt MOND.EPH.txt.\$\$\$ AU_ZEIT.EPH
     cp -a elsewhere before
 
@@ -272,12 +263,22 @@ NoWriteFollowsALinkPlantedInTheDataDirectory() {
     done
     [[ $(tr -c 'A-Z\n' ' ' <"$ORV_ROM/ORTE.DAT") == *AAL* ]] || fail "the new place is missing"
 
-    # A lock is never replaced, so a link at its name is refused.
-    rm "$ORV_ROM/.ORTE.DAT.lock"
-    plant .ORTE.DAT.lock
-    start_programs a
-    terminal send-keys -t a M-s d
-    eventually shows_in a "Dateizugriff verweigert !"
+    # The places are read anew for a change, and what a link leads to is none of ours, so it is refused; as
+    # is a link at the name of a lock, which is never replaced.
+    local lock
+    for lock in "" .ORTE.DAT.lock; do
+        plant ORTE.DAT
+        [[ -z $lock ]] || { rm "$ORV_ROM/$lock" && plant $lock; }
+        rm -rf before && cp -a elsewhere before
+        start_programs a
+        terminal send-keys -t a M-s d
+        eventually shows_in a "Dateizugriff verweigert !"
+        terminal send-keys -t a Escape
+        eventually hides_in a "Dateizugriff verweigert !"
+        diff -r before elsewhere || fail "a file outside the data directory has been written"
+        rm "$ORV_ROM/ORTE.DAT"
+        mv elsewhere/ORTE.DAT "$ORV_ROM/"
+    done
     [[ ! -e elsewhere/.ORTE.DAT.lock ]] || fail "the lock has been made outside the data directory"
 }
 

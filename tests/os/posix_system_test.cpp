@@ -120,6 +120,43 @@ TEST_F(RealSystem, NoWriteFollowsALinkThatSomeoneHasPlanted) {
     EXPECT_FALSE(std::filesystem::exists(nowhere));
 }
 
+// A script or a copy that another user has replaced by a link to a file of ours must not bring that file's
+// bytes back into the data directory, nor be written through.
+TEST_F(RealSystem, AFileThatTwoProgramsShareIsReadAtItsNameAndSwappedInOneStep) {
+    const std::string outside = directory / "outside";
+    files.write(outside, "theirs");
+    const std::string link = directory / "A.PRG";
+    std::filesystem::create_symlink(outside, link);
+    const std::string pipe = directory / "B.PRG";
+    mkfifo(pipe.c_str(), 0600);
+    for (const std::string& path : {link, pipe, directory / "."}) {
+        EXPECT_EQ(errorOf([&] { files.readEntry(path, Owner::anyone); }), ErrorNumber::accessError) << path;
+    }
+    EXPECT_EQ(errorOf([&] { files.replaceUnlessChanged(link, "theirs", "ours"); }), ErrorNumber::accessError);
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(files.readEntry(outside, Owner::thisUser), "theirs");
+
+    const std::string script = directory / "C.PRG";
+    files.write(script, "old");
+    chmod(script.c_str(), 0600);
+    EXPECT_TRUE(files.replaceUnlessChanged(script, "old", "new"));
+    EXPECT_FALSE(files.replaceUnlessChanged(script, "old", "newer"));
+    EXPECT_EQ(files.read(script), "new");
+    EXPECT_EQ(std::filesystem::status(script).permissions(), std::filesystem::perms(0600));
+
+    FileSystem& fileSystem = system.fileSystem();
+    EXPECT_TRUE(fileSystem.exchange(outside, script));
+    EXPECT_EQ(files.read(script), "theirs");
+    EXPECT_EQ(files.read(outside), "new");
+    chmod(script.c_str(), 0444);
+    EXPECT_EQ(errorOf([&] { fileSystem.exchange(outside, script); }), ErrorNumber::permissionDenied);
+    EXPECT_EQ(errorOf([&] { files.replaceUnlessChanged(script, "theirs", "ours"); }),
+              ErrorNumber::permissionDenied);
+    EXPECT_EQ(files.read(script), "theirs");
+    EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator(directory / ".")), 4)
+        << "a scratch file is left";
+}
+
 TEST_F(RealSystem, ALockKeepsOutOthersUntilItIsGone) {
     const auto othersGetIt = [&] {
         const Descriptor other(open((directory / ".ORTE.DAT.lock").c_str(), O_RDONLY | O_CLOEXEC));

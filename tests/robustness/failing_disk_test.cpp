@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "platform/runtime_error.h"
+#include "platform/scratch_names.h"
 #include "subprograms/palette_editor.h"
 #include "whole_program.h"
 
@@ -18,6 +19,9 @@ struct Saving {
     Step prepare;
     Step save;
     const char* message = "Fehler BC_1061";
+
+    /// What a saving of the options that comes first says, if it is not `message`.
+    const char* optionsMessage = nullptr;
 };
 
 void PrintTo(const Saving& saving, std::ostream* stream) {
@@ -64,7 +68,7 @@ const std::vector<Saving> savings{
          user.files["A.PRG"] = "ort berlin\r\nunsinn\r\n" + std::string(1000, '-');
          user.choose('G', 'P');
      },
-     pressEnter},
+     pressEnter, diskFull, "Fehler BC_1061"},
     {"SavingAPalette", "STANDARD.PAL",
      [](auto& user) {
          user.pc.press(Key::f6);
@@ -130,12 +134,21 @@ TEST_P(FailingDisk, TheUserIsToldAndEachFileIsWhollyOldOrWhollyNew) {
             SCOPED_TRACE(testing::Message()
                          << "operation " << n << (recovers ? " fails" : " and all after it fail"));
             Attempt attempt(saving, n, recovers ? n : noOperation);
-            EXPECT_TRUE(attempt.pc.running()
-                            ? attempt.pc.shows(saving.message)
-                            : attempt.end.diagnostic.find(saving.message) != std::string::npos);
+            const auto says = [&](const char* message) {
+                return message != nullptr &&
+                       (attempt.pc.running() ? attempt.pc.shows(message)
+                                             : attempt.end.diagnostic.find(message) != std::string::npos);
+            };
+            // A failure after the file is in place, to remove what it replaced, has nothing to tell.
+            const bool saved = attempt.files.at(saving.file) == sound.files.at(saving.file);
+            EXPECT_TRUE(says(saving.message) || says(saving.optionsMessage) || saved);
             EXPECT_THAT(spoiltFiles(attempt, sound.files), testing::IsEmpty());
             for (const auto& [name, bytes] : attempt.files) {
-                EXPECT_TRUE(!recovers || sound.files.contains(name)) << name << " is left behind";
+                // What an exchange has swapped out is removed after it, and if that fails, the next start
+                // removes it.
+                const bool swappedOut = isScratchName(name) && bytes == attempt.before.at(saving.file);
+                EXPECT_TRUE(!recovers || sound.files.contains(name) || swappedOut)
+                    << name << " is left behind";
             }
 
             attempt.pc.closeWindow();

@@ -95,5 +95,17 @@ TEST_F(EditorLauncher, EditsThatCannotGoBackAreKeptAndTheUserIsToldWhere) {
     EXPECT_EQ(end.nextProgram, "");
 }
 
+// In a data directory that others may write, one of them may put a file of theirs in the copy's place.
+TEST_F(EditorLauncher, OnlyACopyOfTheUsersOwnIsTakenBack) {
+    const std::string script = disk["A.PRG"];
+    edit = [this](std::string& text) {
+        text = "theirs\n";
+        pc.system.disk.othersFiles.insert("A.PRG.txt");
+    };
+    launch("A.PRG");
+    EXPECT_TRUE(pc.shows("Dateizugriff verweigert !") && pc.shows("A.PRG.txt"));
+    EXPECT_EQ(disk["A.PRG"], script);
+}
+
 }  // namespace
 }  // namespace orvantis

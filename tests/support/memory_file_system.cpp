@@ -1,5 +1,6 @@
 #include "support/memory_file_system.h"
 
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -226,6 +227,51 @@ std::string& MemoryFileSystem::existing(const std::string& path) {
         throw RuntimeError(ErrorNumber::fileNotFound, path);
     }
     return file->second;
+}
+
+std::string MemoryFileSystem::readEntry(const std::string& path, Owner owner) {
+    announce(Operation::read, path);
+    if (links.contains(path) || directories.contains(path) ||
+        (owner == Owner::thisUser && othersFiles.contains(path))) {
+        throw RuntimeError(ErrorNumber::accessError, path);
+    }
+    return existing(path);
+}
+
+bool MemoryFileSystem::exchange(const std::string& first, const std::string& second) {
+    announce(Operation::exchange, second);
+    if (!exchanges) {
+        return false;
+    }
+    const auto take = [&](const std::string& path) {
+        std::optional<std::string> bytes;
+        std::optional<std::string> link;
+        if (const auto file = contents.find(path); file != contents.end()) {
+            bytes = std::move(file->second);
+            contents.erase(file);
+        } else if (const auto found = links.find(path); found != links.end()) {
+            link = found->second;
+            links.erase(found);
+        } else {
+            throw RuntimeError(ErrorNumber::fileNotFound, path);
+        }
+        return std::pair(bytes, link);
+    };
+    const auto put = [&](const std::string& path, const auto& entry) {
+        if (entry.first) {
+            contents[path] = *entry.first;
+        } else {
+            links[path] = *entry.second;
+        }
+    };
+    if (!contents.contains(second) && !links.contains(second)) {
+        throw RuntimeError(ErrorNumber::fileNotFound, second);
+    }
+    const auto atFirst = take(first);
+    const auto atSecond = take(second);
+    put(second, atFirst);
+    put(first, atSecond);
+    return true;
 }
 
 }  // namespace orvantis

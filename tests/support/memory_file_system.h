@@ -14,7 +14,7 @@ namespace orvantis {
 
 class MemoryFileSystem : public FileSystem {
 public:
-    enum class Operation { read, open, create, lock, write, close, rename, remove, copy };
+    enum class Operation { read, open, create, lock, write, close, rename, remove, copy, exchange };
 
     /// The files by path; those of the current directory by their bare names.
     std::map<std::string, std::string> contents;
@@ -48,6 +48,12 @@ public:
     /// Zero for a file that is not named here.
     std::map<std::string, std::chrono::seconds> sinceChanges;
 
+    /// The files that belong to another user.
+    std::set<std::string> othersFiles;
+
+    /// Whether the file system can swap two names; without, `exchange` returns false.
+    bool exchanges = true;
+
     FileKind kindOf(const std::string& path) override;
     FileKind entryKindOf(const std::string& path) override;
     std::vector<std::string> list(const std::string& directory) override;
@@ -72,6 +78,10 @@ public:
 
     /// Counts, so that a run can be repeated.
     std::uint64_t randomNumber() override { return ++lastRandomNumber_; }
+
+    /// Announced as a read.
+    std::string readEntry(const std::string& path, Owner owner) override;
+    bool exchange(const std::string& first, const std::string& second) override;
 
 private:
     class Output;

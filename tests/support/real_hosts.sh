@@ -70,3 +70,18 @@ start_terminal() {
 }
 
 shows() { [[ $(terminal capture-pane -p -e) == *"$1"* ]]; }
+
+# write_program <package folder>: ./program, run in a folder of its own in a tmux session, starts the package
+# and leaves in that folder the process number (pid), stderr (err) and status of the program.
+write_program() {
+    cat >program <<EOF
+#!/bin/sh
+sh -c 'echo \$\$ >pid; exec "\$0" 2>err' $(printf %q "$1/ORVANT.EXE")
+echo \$? >status
+read -r line
+EOF
+    chmod +x program
+}
+
+# shows_in <tmux session> <text>
+shows_in() { [[ $(terminal capture-pane -p -t "$1") == *"$2"* ]]; }

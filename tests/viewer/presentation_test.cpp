@@ -22,7 +22,7 @@ using Lines = std::vector<std::string>;
 struct Show : Observatory {
     void play(const Lines& script) {
         files["TEST.PRG"] = toCodePage(joinLines(script));
-        start([this] { runPresentation(machine, session, "TEST.PRG"); });
+        start([this] { rewriteScript(machine, runPresentation(machine, session, "TEST.PRG")); });
     }
 
     Lines script() const { return splitLines(toUtf8(files.at("TEST.PRG"))); }
@@ -58,11 +58,43 @@ TEST(Presentation, TheListingMarksFaultsAndReplacesTheScript) {
 
     show.play(listing);
     EXPECT_EQ(show.script(), listing);
+
+    show.play({"- ohne fehler", "äsy-360 0"});
+    EXPECT_EQ(show.script(), (Lines{"- ohne fehler", "ÄSY-360 0"}));
+}
+
+// An editor takes no lock, so it may save at any moment of the listing's way into the script: just before
+// the listing goes in, or into the file that the listing has just taken the place of.
+TEST(Presentation, AnEditorsSaveAtTheLastMomentStands) {
+    using enum MemoryFileSystem::Operation;
+    const std::string saved = toCodePage(joinLines({"- gespeichert", "E+M"}));
+    const struct {
+        bool exchanges;
+        MemoryFileSystem::Operation savedBefore;
+    } cases[]{{true, exchange}, {true, read}, {false, exchange}};
+    for (const auto& [exchanges, savedBefore] : cases) {
+        Show show;
+        show.system.disk.exchanges = exchanges;
+        std::string scratch;
+        show.system.disk.beforeOperation = [&](auto operation, const std::string& path) {
+            if (operation == create && path.starts_with(".TEST.PRG")) {
+                scratch = path;
+            }
+            // What stands at the scratch file's name after an exchange is the script that was replaced.
+            const std::string& savedTo = savedBefore == exchange ? "TEST.PRG" : scratch;
+            if (operation == savedBefore && path == savedTo && !scratch.empty()) {
+                show.files[savedTo] = saved;
+            }
+        };
+        show.play({"e+m"});
+        EXPECT_EQ(show.files.at("TEST.PRG"), saved) << exchanges << static_cast<int>(savedBefore);
+        EXPECT_FALSE(show.files.contains(scratch));
+    }
 }
 
 TEST(Presentation, AFailureToWriteTheListingLeavesTheScript) {
     using enum MemoryFileSystem::Operation;
-    for (const auto failing : {create, write, close, rename}) {
+    for (const auto failing : {create, write, close, exchange}) {
         Show show;
         show.system.disk.beforeOperation = [=](auto operation, const std::string& path) {
             if (operation == failing && path.find("TEST") != std::string::npos) {
@@ -207,7 +239,7 @@ INSTANTIATE_TEST_SUITE_P(Shipped, Demo, testing::ValuesIn(demos));
 TEST_P(Demo, RunsWithoutAFaultAndIsRewrittenToTheSameBytes) {
     Show show;
     const std::string shipped = show.files.at(GetParam());
-    show.start([&] { runPresentation(show.machine, show.session, GetParam()); });
+    show.start([&] { rewriteScript(show.machine, runPresentation(show.machine, show.session, GetParam())); });
     while (show.running()) {
         show.runFor(200ms);
         show.press(Key::enter);
