@@ -74,8 +74,6 @@ ProgramEnd runSession(Machine& machine, ScreenMode screenMode) {
     // What a program killed in the middle of a replacement has left is of no use to anyone.
     machine.files.removeOrphanedScratchFiles(getPackageDir(machine.system));
     Session session = loadStartData(machine, screenMode);
-    // The stars start at J2000, also after F2 and F6 hand over, so the deep-sky objects must stand with them.
-    session.catalogues.returnDeepSkyObjectsToJ2000();
     std::optional<HandOver> next;
     try {
         next = runMainLevel(machine, session);
