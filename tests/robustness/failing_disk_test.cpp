@@ -18,6 +18,7 @@ struct Saving {
     Step prepare;
     Step save;
     const char* message = "Fehler BC_1061";
+    bool onlyItsFile = false;  ///< Only what names the file fails: what follows is another saving's.
 };
 
 void PrintTo(const Saving& saving, std::ostream* stream) {
@@ -38,14 +39,21 @@ void addPlace(InstalledProgram& user) {
     user.pc.press(Key::escape);
 }
 
-/// The places are asked about, as a table is, since nothing is lost while the user frees some room.
+/// The places and the options are asked about, as a table is, since nothing is lost while the user frees
+/// some room.
 constexpr auto diskFull = "Kapazität des Datenträgers erschöpft !";
 
 const std::vector<Saving> savings{
-    {"Quitting", "OPTIONEN.MEM", changeAnOption, [](auto& user) { user.quit(); }},
+    {"Quitting", "OPTIONEN.MEM", changeAnOption, [](auto& user) { user.quit(); }, diskFull},
     {"ClosingTheWindow", "OPTIONEN.MEM", changeAnOption, [](auto& user) { user.pc.closeWindow(); },
      "BC_1061"},
-    {"HandingOver", "OPTIONEN.MEM", changeAnOption, [](auto& user) { user.pc.press(Key::f6); }},
+    {"HandingOver", "OPTIONEN.MEM", changeAnOption, [](auto& user) { user.pc.press(Key::f6); }, diskFull},
+    {"StartingAShow", "OPTIONEN.MEM",
+     [](auto& user) {
+         changeAnOption(user);
+         user.choose('G', 'P');
+     },
+     pressEnter, diskFull, true},
     {"AddingAPlace", "ORTE.DAT",
      [](auto& user) {
          user.choose('S', 't');
@@ -90,7 +98,12 @@ struct Attempt : InstalledProgram {
         before = files;
         pc.system.disk.writeLimit = files.at(saving.file).size() / 2;
         pc.system.disk.beforeOperation = [&](MemoryFileSystem::Operation, const std::string& path) {
+            if (saving.onlyItsFile && path.find(saving.file) == std::string::npos) {
+                return;
+            }
             if (++operations >= first && operations <= last) {
+                failedOnOptions = failedOnOptions ||
+                                  (operations == first && path.find("OPTIONEN.MEM") != std::string::npos);
                 throw RuntimeError(ErrorNumber::diskFull, path);
             }
         };
@@ -100,6 +113,7 @@ struct Attempt : InstalledProgram {
 
     Disk before;
     int operations = 0;
+    bool failedOnOptions = false;  ///< The first failure was one to save the options, or their scratch file.
 };
 
 /// The names of the files that are neither as they were nor as they were to become, lost ones included.
@@ -130,9 +144,10 @@ TEST_P(FailingDisk, TheUserIsToldAndEachFileIsWhollyOldOrWhollyNew) {
             SCOPED_TRACE(testing::Message()
                          << "operation " << n << (recovers ? " fails" : " and all after it fail"));
             Attempt attempt(saving, n, recovers ? n : noOperation);
-            EXPECT_TRUE(attempt.pc.running()
-                            ? attempt.pc.shows(saving.message)
-                            : attempt.end.diagnostic.find(saving.message) != std::string::npos);
+            // Whatever else is saved with them, a failure to save the options is asked about.
+            const char* message = attempt.failedOnOptions && attempt.pc.running() ? diskFull : saving.message;
+            EXPECT_TRUE(attempt.pc.running() ? attempt.pc.shows(message)
+                                             : attempt.end.diagnostic.find(message) != std::string::npos);
             EXPECT_THAT(spoiltFiles(attempt, sound.files), testing::IsEmpty());
             for (const auto& [name, bytes] : attempt.files) {
                 EXPECT_TRUE(!recovers || sound.files.contains(name)) << name << " is left behind";
