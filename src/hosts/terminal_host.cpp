@@ -132,6 +132,7 @@ int descriptorOf(const std::optional<JobControl>& jobs, SignalWatch JobControl::
 /// ncurses only draws. The input is read directly, so that one poll() waits for it and for the signals.
 class TerminalHost : public Host {
 public:
+    explicit TerminalHost(ShutdownSignals& shutdownSignals) : shutdownSignals_(shutdownSignals) {}
     ~TerminalHost() override;
 
     /// Returns whether the terminal is usable.
@@ -162,10 +163,10 @@ private:
     void stopAsAsked();
     void takeBack();
 
-    ShutdownSignals shutdownSignals_;
+    ShutdownSignals& shutdownSignals_;
     SignalWatch resizeSignal_{{SIGWINCH}};
     std::optional<JobControl> jobControl_;
-    std::optional<FatalSignals> fatalSignals_;
+    std::optional<TerminalRescue> rescue_;
     SCREEN* terminal_ = nullptr;
     bool active_ = false;
     bool ended_ = false;
@@ -192,11 +193,11 @@ bool TerminalHost::open() {
     termios userModes{};
     tcgetattr(STDOUT_FILENO, &userModes);
     // newterm() already sets the terminal's modes, so they are guarded from before it.
-    fatalSignals_.emplace("", userModes);
-    fatalSignals_->guard(true);
+    rescue_.emplace("", userModes);
+    rescue_->guard(true);
     terminal_ = newterm(nullptr, stdout, stdin);
     if (terminal_ == nullptr) {
-        fatalSignals_.reset();
+        rescue_.reset();
         return false;
     }
     // The handlers that ncurses has just installed would draw into a child's screen, or outlast ours.
@@ -205,10 +206,10 @@ bool TerminalHost::open() {
     }
     if (!hasCapability("cup")) {
         endwin();
-        fatalSignals_->guard(false);
+        rescue_->guard(false);
         return false;
     }
-    fatalSignals_->restoreWith(restoringSequences(mousePresent()));
+    rescue_->restoreWith(restoringSequences(mousePresent()));
     start_color();
     cbreak();
     noecho();
@@ -249,14 +250,14 @@ void TerminalHost::suspend() {
     }
     tcflush(STDIN_FILENO, TCIFLUSH);  // a late mouse report would be typed into the shell
     endwin();
-    fatalSignals_->guard(false);
+    rescue_->guard(false);
     jobControl_.reset();
 }
 
 void TerminalHost::resume() {
     active_ = true;
     jobControl_.emplace();
-    fatalSignals_->guard(true);
+    rescue_->guard(true);
     reset_prog_mode();
     if (mousePresent()) {
         send(mouseReportsOn);
@@ -358,11 +359,11 @@ void TerminalHost::readInput() {
 
 }  // namespace
 
-std::unique_ptr<Host> openTerminalHost() {
+std::unique_ptr<Host> openTerminalHost(ShutdownSignals& shutdownSignals) {
     if (isatty(STDIN_FILENO) == 0 || isatty(STDOUT_FILENO) == 0) {
         return nullptr;
     }
-    auto host = std::make_unique<TerminalHost>();
+    auto host = std::make_unique<TerminalHost>(shutdownSignals);
     return host->open() ? std::move(host) : nullptr;
 }
 

@@ -36,6 +36,8 @@ bool isKeyboardGrab(const SDL_SysWMmsg& message) {
 
 class WindowHost : public Host {
 public:
+    explicit WindowHost(ShutdownSignals& signals) : signals_(signals) {}
+
     bool isOpen() const { return window_.handle() != nullptr; }
 
     bool supports(ScreenMode /*mode*/) const override { return true; }
@@ -61,7 +63,7 @@ private:
     void handleButton(const SDL_MouseButtonEvent& event);
     void handleWindow(const SDL_WindowEvent& event);
 
-    ShutdownSignals signals_;
+    ShutdownSignals& signals_;
     DesktopWindow window_;
     Speaker speaker_;
     DescriptorAlarm signalAlarm_{signals_.descriptor(), [] {
@@ -138,7 +140,7 @@ std::optional<InputEvent> WindowHost::nextEvent(TimePoint deadline) {
         }
         receiveEvents(std::min({deadline, nextDrawing(), speaker_.closingTime()}));
     }
-    signals_.requested();  // takes the signal, if it was one, which would otherwise still end the process
+    signals_.requested();  // takes the signal, if it was one, as it has been answered
     throw ShutdownRequest();
 }
 
@@ -250,8 +252,8 @@ void WindowHost::resume() {
 
 }  // namespace
 
-std::unique_ptr<Host> openWindowHost() {
-    auto host = std::make_unique<WindowHost>();
+std::unique_ptr<Host> openWindowHost(ShutdownSignals& signals) {
+    auto host = std::make_unique<WindowHost>(signals);
     if (!host->isOpen()) {
         return nullptr;
     }

@@ -5,6 +5,7 @@
 #include "main/main_menu.h"
 #include "main/status_screen.h"
 #include "ui/menu_bar.h"
+#include "ui/notices.h"
 #include "ui/status_row.h"
 #include "viewer/chart_viewer.h"
 #include "viewer/presentation.h"
@@ -50,9 +51,14 @@ void returnFromGraphics(Desktop& desktop, MenuBar& menuBar, Session& session) {
     desktop.machine.input.placeMouse(middleOfScreen);
 }
 
+/// On a full or read-only disk the user may make room and try again, or give up.
+bool keepOptions(Desktop& desktop, const Session& session) {
+    return retrying(desktop, [&] { saveSessionOptions(desktop.machine, session); });
+}
+
 }  // namespace
 
-std::optional<HandOver> runMainLevel(Machine& machine, Session& session) {
+MainLevelEnd runMainLevel(Machine& machine, Session& session) {
     Desktop desktop(machine, session.screenMode);
     MenuBar menuBar(desktop, defineMainMenu(session.screenMode, machine.host.mousePresent()));
     while (true) {
@@ -62,14 +68,24 @@ std::optional<HandOver> runMainLevel(Machine& machine, Session& session) {
             runChartViewer(machine, session);
             returnFromGraphics(desktop, menuBar, session);
         } else if (const auto* present = std::get_if<Present>(&outcome)) {
+            // The show plays on a copy of the session, so the options come through it whole even unsaved,
+            // to be saved later.
+            keepOptions(desktop, session);
             const ScriptRewrite rewrite = runPresentation(machine, session, present->scriptName);
             returnFromGraphics(desktop, menuBar, session);
             // Asked on the main screen, which can show the question.
             retrying(desktop, [&] { rewriteScript(machine, rewrite); });
         } else if (const auto* handOver = std::get_if<HandOver>(&outcome)) {
-            return *handOver;
+            // The next program knows only what the file says, so without it the user stays here.
+            if (keepOptions(desktop, session)) {
+                return {.next = *handOver};
+            }
         } else if (std::holds_alternative<Quit>(outcome)) {
-            return std::nullopt;
+            if (keepOptions(desktop, session)) {
+                return {};
+            }
+            showMessageWindow(desktop, optionsLost);
+            return {.optionsKept = false};
         }
     }
 }

@@ -52,15 +52,33 @@ ScreenMode detectGraphicsMode(const Host& host) {
     return ScreenMode::text;
 }
 
-ProgramEnd shutDownProgram(Machine& machine, const Session& session) {
-    saveSessionOptions(machine, session);
+/// Without the options, the status tells a script that the settings of the run are lost, and stderr says so,
+/// with the cause if the user has not been asked about it.
+ProgramEnd shutDownProgram(Machine& machine, const std::optional<std::string>& whyOptionsLost) {
     machine.setMode(ScreenMode::text);
-    return {};
+    if (!whyOptionsLost) {
+        return {};
+    }
+    ProgramEnd end{.exitStatus = EXIT_FAILURE, .diagnostic = concat("ORVANTIS: ", optionsLost)};
+    if (!whyOptionsLost->empty()) {
+        end.diagnostic += ' ' + *whyOptionsLost;
+    }
+    return end;
 }
 
-ProgramEnd handOver(Machine& machine, const Session& session, const HandOver& next) {
+/// Closing the window, or a signal, leaves nobody to ask whether to try again.
+std::optional<std::string> saveOptionsUnasked(Machine& machine, const Session& session) {
+    try {
+        saveSessionOptions(machine, session);
+        return std::nullopt;
+    } catch (const RuntimeError& error) {
+        return concat(error.code(), ", ", error.what());
+    }
+}
+
+/// The main level has saved the options.
+ProgramEnd handOver(Machine& machine, const HandOver& next) {
     machine.showLoadingMessage();
-    saveSessionOptions(machine, session);
     ProgramEnd end{.nextProgram = programFileName(machine.system, next.program)};
     if (next.editorHandoff) {
         saveEditorHandoff(machine, *next.editorHandoff);
@@ -74,15 +92,17 @@ ProgramEnd runSession(Machine& machine, ScreenMode screenMode) {
     // What a program killed in the middle of a replacement has left is of no use to anyone.
     machine.files.removeOrphanedScratchFiles(getPackageDir(machine.system));
     Session session = loadStartData(machine, screenMode);
-    // The stars start at J2000, also after F2 and F6 hand over, so the deep-sky objects must stand with them.
-    session.catalogues.returnDeepSkyObjectsToJ2000();
-    std::optional<HandOver> next;
+    MainLevelEnd end;
     try {
-        next = runMainLevel(machine, session);
+        end = runMainLevel(machine, session);
     } catch (const ShutdownRequest&) {
         // Closing the window is as good as a confirmed quit.
+        return shutDownProgram(machine, saveOptionsUnasked(machine, session));
     }
-    return next ? handOver(machine, session, *next) : shutDownProgram(machine, session);
+    if (end.next) {
+        return handOver(machine, *end.next);
+    }
+    return shutDownProgram(machine, end.optionsKept ? std::nullopt : std::optional<std::string>(""));
 }
 
 }  // namespace

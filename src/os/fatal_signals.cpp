@@ -79,10 +79,7 @@ bool isDefault(int number) {
 
 }  // namespace
 
-FatalSignals::FatalSignals(std::string_view restoringBytes, const termios& userModes) {
-    restoreWith(restoringBytes);
-    rescue.modes = userModes;
-
+FatalSignals::FatalSignals() {
     stack_t current{};
     if (sigaltstack(nullptr, &current) == 0 && (current.ss_flags & SS_DISABLE) != 0) {
         const stack_t own{.ss_sp = handlerStack.data(), .ss_flags = 0, .ss_size = handlerStack.size()};
@@ -101,7 +98,6 @@ FatalSignals::FatalSignals(std::string_view restoringBytes, const termios& userM
 }
 
 FatalSignals::~FatalSignals() {
-    guard(false);
     for (const int number : taken_) {
         std::signal(number, SIG_DFL);
     }
@@ -111,11 +107,16 @@ FatalSignals::~FatalSignals() {
     }
 }
 
-void FatalSignals::guard(bool guarding) {
+TerminalRescue::TerminalRescue(std::string_view restoringBytes, const termios& userModes) {
+    restoreWith(restoringBytes);
+    rescue.modes = userModes;
+}
+
+void TerminalRescue::guard(bool guarding) {
     rescue.guarding = guarding;
 }
 
-void FatalSignals::restoreWith(std::string_view restoringBytes) {
+void TerminalRescue::restoreWith(std::string_view restoringBytes) {
     if (restoringBytes.size() > rescue.bytes.size()) {
         throw std::length_error("the terminal's restoring sequences are too long");
     }

@@ -1,18 +1,16 @@
 #include "os/inherited_signals.h"
 
-#include <csignal>
-
 namespace orvantis {
 
-void resetInheritedSignals() {
+void resetInheritedSignals(const sigset_t& watched) {
     std::signal(SIGCHLD, SIG_DFL);
-    unblockAllSignals();
+    sigprocmask(SIG_SETMASK, &watched, nullptr);
 }
 
-void unblockAllSignals() {
+void resetInheritedSignals() {
     sigset_t none;
     sigemptyset(&none);
-    sigprocmask(SIG_SETMASK, &none, nullptr);
+    resetInheritedSignals(none);
 }
 
 }  // namespace orvantis

@@ -45,6 +45,11 @@ private:
     struct sigaction former_ {};
 };
 
+bool isPending(int number) {
+    sigset_t pending;
+    return sigpending(&pending) == 0 && sigismember(&pending, number) == 1;
+}
+
 /// With an input, the child reads that, its output is dropped, and it leads a process group of its own.
 std::optional<pid_t> spawn(std::vector<std::string> arguments, const Descriptor* input) {
     std::vector<char*> argv;
@@ -174,13 +179,19 @@ private:
 }  // namespace
 
 bool runOnTerminal(std::vector<std::string> arguments) {
-    const IgnoredSignal interrupt(SIGINT);
-    const IgnoredSignal quit(SIGQUIT);
-    const std::optional<pid_t> child = spawn(std::move(arguments), nullptr);
-    if (!child) {
-        return false;
+    // Ignoring SIGINT discards one that waits to be taken: a request to end from before the child started,
+    // which is not the child's, and is made to wait again once the child is done.
+    const bool interrupted = isPending(SIGINT);
+    const bool succeeded = [&arguments] {
+        const IgnoredSignal interrupt(SIGINT);
+        const IgnoredSignal quit(SIGQUIT);
+        const std::optional<pid_t> child = spawn(std::move(arguments), nullptr);
+        return child && endedWell(reap(*child, true).value());
+    }();
+    if (interrupted) {
+        raise(SIGINT);  // still blocked, as it was, so it waits
     }
-    return endedWell(reap(*child, true).value());
+    return succeeded;
 }
 
 std::unique_ptr<RunningChild> startWithInput(std::vector<std::string> arguments, std::string input) {

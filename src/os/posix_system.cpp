@@ -7,7 +7,6 @@
 
 #include <unistd.h>
 
-#include "os/inherited_signals.h"
 #include "os/posix_children.h"
 #include "platform/files.h"
 #include "platform/runtime_error.h"
@@ -57,7 +56,8 @@ void PosixSystem::replaceProgram(const std::string& path, std::vector<std::strin
         argv.push_back(argument.data());
     }
     argv.push_back(nullptr);
-    unblockAllSignals();
+    // The mask is kept: a shutdown signal from now on, such as the rest of a burst of Ctrl+C, waits for the
+    // next program, which takes it as a request to end in order.
     execv(program.c_str(), argv.data());
     throw RuntimeError(errno == ENOENT ? ErrorNumber::fileNotFound : ErrorNumber::accessError, path);
 }

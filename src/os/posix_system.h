@@ -20,7 +20,8 @@ public:
     std::unique_ptr<RunningChild> start(const ChildProcess& child) override;
 
     /// Starts a program in place of this one, with the arguments after its name; its path is found
-    /// regardless of case. Comes back only with a RuntimeError.
+    /// regardless of case. It is one of ours, which takes over the shutdown signals that this one blocks.
+    /// Comes back only with a RuntimeError.
     [[noreturn]] void replaceProgram(const std::string& path, std::vector<std::string> arguments = {});
 
 private:

@@ -17,8 +17,8 @@ std::vector<int> signalsToWatch() {
 ShutdownSignals::ShutdownSignals() : watch_(signalsToWatch()) {}
 
 ShutdownSignals::~ShutdownSignals() {
-    // The host goes only as the program ends or starts the next in its place. A signal from now on, such as
-    // the rest of a burst of Ctrl+C, must not cut that short; the next program unblocks them at its start.
+    // This goes only as the program ends. A signal from now on, such as the rest of a burst of Ctrl+C, must
+    // not cut that short.
     watch_.keepBlocked();
 }
 

@@ -5,12 +5,15 @@
 
 namespace orvantis {
 
-/// A host holds one as its first member: it must be there before a library starts threads, and outlast the
-/// screen. A signal that nobody has asked for by then takes its usual course, so no next program starts.
+/// A program makes one first of all, before it unblocks what it inherits and before a library starts
+/// threads, and keeps it until it ends or starts the next in its place; the host asks it. A signal that comes
+/// while one program hands over to the next waits for the next, which ends in order.
 class ShutdownSignals {
 public:
     ShutdownSignals();
     ~ShutdownSignals();
+
+    const sigset_t& signals() const { return watch_.signals(); }
 
     /// Becomes readable when a signal arrives, to wake a host that sleeps in poll().
     int descriptor() const { return watch_.descriptor(); }

@@ -16,6 +16,8 @@ public:
     SignalWatch& operator=(const SignalWatch&) = delete;
     ~SignalWatch();
 
+    const sigset_t& signals() const { return signals_; }
+
     /// Readable while a signal waits to be taken.
     int descriptor() const { return descriptor_.number(); }
 

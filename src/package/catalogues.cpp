@@ -31,23 +31,10 @@ const std::vector<ConstellationNameRecord>& Catalogues::constellationNames() con
 
 const std::vector<DeepSkyRecord>& Catalogues::deepSkyObjects() const {
     if (!deepSkyObjects_) {
-        const std::string path = dataPath(machine_.system, deepSkyOfDateFile);
-        deepSkyObjects_ = decodeDeepSkyObjects(machine_.files.exists(path) ? machine_.files.read(path) : "",
-                                               deepSkyOfDateFile);
+        deepSkyObjects_ =
+            decodeDeepSkyObjects(machine_.files.read(deepSkyCatalogueFile), deepSkyCatalogueFile);
     }
     return *deepSkyObjects_;
-}
-
-void Catalogues::returnDeepSkyObjectsToJ2000() {
-    if (!machine_.files.exists(deepSkyCatalogueFile)) {
-        return;
-    }
-    const std::string path = dataPath(machine_.system, deepSkyOfDateFile);
-    const std::string ofJ2000 = machine_.files.read(deepSkyCatalogueFile);
-    if (!machine_.files.exists(path) || machine_.files.read(path) != ofJ2000) {
-        machine_.files.replace(path, ofJ2000);
-    }
-    deepSkyObjects_.reset();
 }
 
 void Catalogues::precessCatalogues(const TimeScales& time) {

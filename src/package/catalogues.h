@@ -44,12 +44,10 @@ public:
         return constellationNames()[number - 1];
     }
 
-    /// As NEBEL.TRA holds them: at J2000 from the start, then as the last transformation left them.
+    /// At this program's own equinox: J2000 from the start, as the stars, then as its last transformation
+    /// within 1850 to 2150 left them. NEBEL.TRA is written, never read back: another program on the data
+    /// directory may have brought it to another equinox meanwhile.
     const std::vector<DeepSkyRecord>& deepSkyObjects() const;
-
-    /// Brings NEBEL.TRA back to NEBEL.DAT, for J2000 with the stars, whatever equinox an earlier run left it
-    /// at. Without NEBEL.DAT it stays as it is, as a transformation would fail anyway.
-    void returnDeepSkyObjectsToJ2000();
 
     /// The date of the last transformation; before the first, that of J2000.
     CalendarDate equinoxDate() const { return equinoxDate_.value_or(CalendarDate{1, 1, 2000}); }

@@ -1,5 +1,5 @@
-// The deep-sky objects: NEBEL.DAT holds them for J2000, and so does NEBEL.TRA from each start of the main
-// program until a transformation within 1850 to 2150 brings it to its equinox.
+// The deep-sky objects: NEBEL.DAT holds them for J2000, NEBEL.TRA as the last transformation within 1850 to
+// 2150 of any program on the data directory left them.
 #pragma once
 
 #include <string>

@@ -123,6 +123,8 @@ std::string editConvertedCopy(Machine& machine, const EditorCommand& editor, con
 }
 
 std::string launchEditor(Machine& machine, const std::vector<std::string>& arguments) {
+    // A Ctrl+C that came with the hand-over asks this program to end as well, before it starts an editor.
+    machine.input.pauseUntil(atOnce);
     EditorHandoffFile handoff = loadEditorHandoff(machine);
     if (!arguments.empty()) {
         handoff.filePath = arguments.front();

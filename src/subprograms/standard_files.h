@@ -10,8 +10,7 @@ namespace orvantis {
 /// Copies each that the data directory lacks from the package's folder, which is the current directory. What
 /// is there is kept, and so is a link even while it leads nowhere; only a copy that is still exactly what an
 /// earlier package shipped is brought up to date. NEBEL.TRA, the deep-sky objects of the last transformation,
-/// begins as a copy of NEBEL.DAT: at J2000, the equinox that the stars have at every start, so that the
-/// charts show the deep-sky objects before the catalogues are first brought to a date.
+/// begins as a copy of NEBEL.DAT, at J2000.
 void copyMissingStandardFiles(Files& files, const std::string& dataDirectory);
 
 }  // namespace orvantis

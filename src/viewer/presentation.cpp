@@ -233,8 +233,6 @@ private:
 }  // namespace
 
 ScriptRewrite runPresentation(Machine& machine, Session& session, std::string_view name) {
-    saveSessionOptions(machine, session);
-
     // The script gets a copy, so that none of its changes can last, however the run ends.
     Session borrowed = session;
     ScriptRewrite rewrite = Presentation(machine, borrowed, name).play();

@@ -31,7 +31,6 @@ const Contents& soundFiles() {
         ScriptedSystem system;
         system.installPackage();
         Contents& contents = system.disk.contents;
-        contents["NEBEL.TRA"] = contents.at("NEBEL.DAT");
         contents["ORVANT_1.CFG"] = "12,\"VGA\",0\r\n";
         contents["ORVANT_2.CFG"] = "C:\\MSDOS\\EDIT.COM\r\nDEMO_1.PRG\r\n";
         contents[editedText] = "ÄSY-360 90\n";
@@ -97,11 +96,6 @@ void showChartsAndData(Trial& trial, Session& session) {
         showObjectData(level, ObjectId(objects[trial.damagedRecord(objects.size())].objectId),
                        ScreenSide::left);
     }
-}
-
-void showSkyAsLeft(Trial& trial) {
-    Session session = loadStartData(trial.machine, ScreenMode::vga);
-    showChartsAndData(trial, session);
 }
 
 void showSkyOfDate(Trial& trial) {
@@ -173,13 +167,12 @@ void playScript(Trial& trial) {
 }
 
 const std::map<std::string, void (*)(Trial&)> uses{
-    {"FIXSTERN.BEZ", showSkyOfDate}, {"FIXSTERN.DAT", showSkyOfDate},  {"FIXSTERN.LST", makeRiseSetTable},
-    {"HILFE_1.TXT", askForHelp},     {"HILFE_2.TXT", showViewerHelp},  {"NEBEL.DAT", showSkyOfDate},
-    {"NEBEL.TRA", showSkyAsLeft},    {"OPTIONEN.MEM", useOptions},     {"ORTE.DAT", usePlaces},
-    {"ORVANT.FON", showSkyOfDate},   {"ORVANT_1.CFG", showViewerHelp}, {"ORVANT_2.CFG", runEditor},
-    {"PLANETEN.DAT", showSkyOfDate}, {"STANDARD.PAL", editPalette},    {"STERNBLD.BEZ", showSkyOfDate},
-    {"STERNBLD.SKL", showSkyOfDate}, {"TDT_UT.DIF", useDeltaT},        {editedText, runEditor},
-    {scriptFile, playScript},
+    {"FIXSTERN.BEZ", showSkyOfDate},  {"FIXSTERN.DAT", showSkyOfDate}, {"FIXSTERN.LST", makeRiseSetTable},
+    {"HILFE_1.TXT", askForHelp},      {"HILFE_2.TXT", showViewerHelp}, {"NEBEL.DAT", showSkyOfDate},
+    {"OPTIONEN.MEM", useOptions},     {"ORTE.DAT", usePlaces},         {"ORVANT.FON", showSkyOfDate},
+    {"ORVANT_1.CFG", showViewerHelp}, {"ORVANT_2.CFG", runEditor},     {"PLANETEN.DAT", showSkyOfDate},
+    {"STANDARD.PAL", editPalette},    {"STERNBLD.BEZ", showSkyOfDate}, {"STERNBLD.SKL", showSkyOfDate},
+    {"TDT_UT.DIF", useDeltaT},        {editedText, runEditor},         {scriptFile, playScript},
 };
 
 /// A whole demo takes too long for one run, so the script starts from short pieces of them.

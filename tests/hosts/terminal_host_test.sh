@@ -193,10 +193,20 @@ StartsTheNextProgramOrSaysWhyNot() {
     expect_restored_with_status 1
     shows "Datei nicht gefunden: NEXT.EXE" || fail "the missing program"
 
-    script next.exe 'kill -s TERM $$'
+    script next.exe 'exit 7'
     start_and_see
     terminal send-keys F4
-    expect_restored_with_status 143
+    expect_restored_with_status 7
+}
+
+# A Ctrl+C from the moment that one program has read its last key to the moment that the next takes over the
+# signals waits for the next, which ends in order: here the stand-in for the rest of a burst comes first.
+ACtrlCDuringTheHandOverEndsTheNextProgramInOrder() {
+    script next.exe "kill -s INT \$\$; exec $(printf %q "$probe") log"
+    start_and_see
+    terminal send-keys F4
+    expect_restored_with_status 0
+    log_ends_with "ready in a terminal,shutdown" || fail "$(tr '\n' , <log)"
 }
 
 LendsTheTerminalToAChildAndSurvivesItsCtrlC() {

@@ -1,3 +1,4 @@
+#include "main/main_level.h"
 #include "package/options_file.h"
 #include "platform/runtime_error.h"
 #include "subprograms/editor_launcher.h"
@@ -143,6 +144,55 @@ TEST_F(Journey, HandingOverWritesWhatTheNextProgramNeeds) {
     pc.press({Key::f2, Key::enter, Key::down, Key::enter});
     EXPECT_EQ(end.nextProgram, "XT_ORV_2.EXE");
     EXPECT_EQ(files.at("ORVANT_2.CFG"), "C:\\MSDOS\\EDIT.COM\r\nDEMO_2.PRG\r\n");
+}
+
+// On a full disk: a show plays all the same, as it changes nothing that lasts; a hand-over waits, as the next
+// program would not know the options; the end comes, but says what is lost.
+TEST_F(Journey, OptionsThatCannotBeSavedAreAskedAboutAndEscGoesOnWhereNothingIsLost) {
+    bool full = true;
+    pc.system.disk.beforeOperation = [&full](auto operation, const std::string& path) {
+        if (full && operation != MemoryFileSystem::Operation::read &&
+            path.find("OPTIONEN.MEM") != std::string::npos) {
+            throw RuntimeError(ErrorNumber::diskFull, path);
+        }
+    };
+    const auto expectQuestion = [this] {
+        EXPECT_TRUE(pc.shows("Kapazität des Datenträgers erschöpft !"));
+        EXPECT_TRUE(pc.shows("Wiederholen"));
+    };
+    start();
+    chooseOption('D');
+    const std::string before = files.at("OPTIONEN.MEM");
+
+    choose('G', 'P');
+    pc.press(Key::enter);
+    expectQuestion();
+    pc.press(Key::escape);
+    EXPECT_EQ(pc.machine.screen.mode(), ScreenMode::vga) << "the show has not started";
+    pc.press({Key::escape, Key::enter});
+
+    pc.press(Key::f6);
+    expectQuestion();
+    pc.press(Key::escape);
+    EXPECT_TRUE(pc.running());
+    EXPECT_TRUE(pc.shows("BERLIN")) << "not back on the main level";
+
+    quit();
+    expectQuestion();
+    pc.press(Key::escape);
+    EXPECT_TRUE(pc.shows(std::string(optionsLost)));
+    pc.press(Key::enter);
+    EXPECT_FALSE(pc.running());
+    EXPECT_NE(end.exitStatus, 0);
+    EXPECT_EQ(files.at("OPTIONEN.MEM"), before);
+
+    start();
+    chooseOption('D');
+    pc.press(Key::f6);
+    full = false;
+    pc.press(Key::enter);
+    EXPECT_EQ(end.nextProgram, "AT_ORV_3.EXE");
+    EXPECT_EQ(loadSessionOptions(pc.machine).twilightKind, TwilightKind::nautical);
 }
 
 TEST_F(Journey, TwoProgramsHandingOverAtOnceHaveEachItsOwnChoiceEdited) {

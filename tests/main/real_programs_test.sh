@@ -75,6 +75,51 @@ InATerminalATableIsPrintedWrittenAndEdited() {
     eventually shows "status 0"
 }
 
+# A burst of Ctrl+C that begins as F2 hands over to the editor launcher, once the main program has saved
+# its options and reads no more input, ends the launcher in order. TRIES sets how often.
+InATerminalABurstOfCtrlCAtTheHandOverEndsInOrder() {
+    script session "sh -c 'echo \$\$ >pid; exec \"\$0\"' $(printf %q "$package/ORVANT.EXE") 2>errors
+        echo status \$?; read -r"
+    local try saved
+    for ((try = 1; try <= ${TRIES:-15}; ++try)); do
+        terminal kill-session 2>/dev/null || true
+        start_terminal 25 ./session
+        eventually shows "BERLIN"
+        if [[ ! -e $ORV_ROM/MOND.EPH ]]; then
+            terminal send-keys M-t e 1 Tab 3 Enter
+            eventually grep -qs "Mond, geozentrisch" "$ORV_ROM/MOND.EPH"
+            eventually shows "F2=Editor"
+        fi
+        saved=$(stat -c %i "$ORV_ROM/OPTIONEN.MEM")
+        terminal send-keys F2
+        perl -e 'my ($pid, $options, $saved) = @ARGV; my $end = time + 60;
+            1 while (stat $options)[1] == $saved && time < $end;
+            1 while kill "INT", $pid' "$(<pid)" "$ORV_ROM/OPTIONEN.MEM" "$saved"
+        eventually shows "status "
+        shows "status 0" || fail "burst $try: $(terminal capture-pane -p | grep status)"
+        [[ ! -s errors ]] || fail "burst $try: $(<errors)"
+    done
+}
+
+# The launcher as the main program leaves it after a Ctrl+C during the hand-over: SIGINT blocked and waiting.
+InATerminalACtrlCThatCameWithTheHandOverEndsTheLauncherBeforeTheEditor() {
+    script session "$(printf %q "$package/ORVANT.EXE"); echo status \$?; read -r"
+    start_terminal 25 ./session
+    eventually shows "BERLIN"
+    terminal send-keys M-o d Enter
+    eventually shows "status 0"
+
+    printf 'ort berlin\r\n' >"$ORV_ROM/A.PRG"
+    terminal kill-session
+    script session "cd $(printf %q "$package")
+        perl -e 'use POSIX; sigprocmask(SIG_BLOCK, POSIX::SigSet->new(SIGINT)); kill \"INT\", \$\$; exec @ARGV' \
+            ./AT_ORV_2.EXE $(printf %q "$ORV_ROM/A.PRG"); echo status \$?; read -r"
+    start_terminal 25 ./session
+    eventually shows "status 0"
+    [[ ! -e modes ]] || fail "the editor was started"
+    ! shows "BERLIN" || fail "the main program came back"
+}
+
 InATerminalAForcedGraphicsModeCountsAsTextOnly() {
     mkdir "$ORV_ROM"
     printf '12,"VGA",0\r\n' >"$ORV_ROM/ORVANT_1.CFG"

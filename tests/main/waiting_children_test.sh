@@ -97,12 +97,35 @@ EverySignalEndsTheProgramInOrderWhileLpHangs() {
     done
 }
 
+start_table_in_window() {
+    "$package/ORVANT.EXE" &
+    echo $! >program.pid
+    eventually find_window
+    eventually xdotool windowfocus --sync "$window"
+    xdotool key alt+t e 1 Tab 3 0 0 0 alt+1 Return
+    eventually test -s lp.pid
+}
+
 AFatalSignalWhileLpHangsEndsLpAndAllThatItStartedToo() {
+    # The sanitizers take SIGSEGV for their reports; here it goes to the program, as when it ships.
+    export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}handle_segv=0
     for signal in QUIT ABRT; do
         reads_and_sleeps
         start_table_in_terminal
         kill -s $signal "$(<program.pid)"
         eventually shows "status $((128 + $(kill -l $signal)))"
+        expect_no_child_left
+    done
+
+    start_desktop 1280x1024
+    local status
+    for signal in ABRT SEGV; do
+        reads_and_sleeps
+        start_table_in_window
+        kill -s $signal "$(<program.pid)"
+        status=0
+        wait "$(<program.pid)" || status=$?
+        ((status == 128 + $(kill -l $signal))) || fail "SIG$signal in a window: status $status"
         expect_no_child_left
     done
 }

@@ -188,6 +188,22 @@ TEST_F(RealSystem, AChildGetsItsArgumentsAndInputUntouched) {
     EXPECT_EQ(system.findProgram(copy), std::nullopt);
 }
 
+// A Ctrl+C meant for the editor is ignored, but one from before it started asked the program to end.
+TEST_F(RealSystem, ARequestToEndThatWaitsOutlastsAChildOnTheTerminal) {
+    sigset_t interrupt;
+    sigemptyset(&interrupt);
+    sigaddset(&interrupt, SIGINT);
+    pthread_sigmask(SIG_BLOCK, &interrupt, nullptr);
+    raise(SIGINT);
+    EXPECT_TRUE(system.run({.arguments = {"true"}}));
+    sigset_t pending;
+    sigpending(&pending);
+    EXPECT_EQ(sigismember(&pending, SIGINT), 1);
+    const timespec atOnce{};
+    sigtimedwait(&interrupt, nullptr, &atOnce);  // so that it does not end the tests
+    pthread_sigmask(SIG_UNBLOCK, &interrupt, nullptr);
+}
+
 TEST_F(RealSystem, AChildThatDoesNotEndNeverBlocksAndIsEndedWithAllThatItStarted) {
     const std::string group = directory / "group";
     // Each leaves a grandchild behind; the last one has to be killed.

@@ -70,22 +70,35 @@ TEST_F(InstalledCatalogues, ThubanWasThePoleStarOfThePyramidBuilders) {
     EXPECT_EQ(catalogues.equinoxDate(), (CalendarDate{1, 1, -2800}));
 }
 
-TEST_F(InstalledCatalogues, DeepSkyObjectsOfDateAreWrittenFrom1850AndLastToTheNextRun) {
+TEST_F(InstalledCatalogues, DeepSkyObjectsOfDateAreWrittenFrom1850) {
     Catalogues catalogues(pc.machine);
     catalogues.precessCatalogues(newYear(1849));
-    EXPECT_TRUE(catalogues.deepSkyObjects().empty());
     EXPECT_FALSE(files.contains("NEBEL.TRA"));
 
     catalogues.precessCatalogues(newYear(1850));
 
     std::string ofDate = files.at("NEBEL.TRA");
     const std::string& j2000 = files.at("NEBEL.DAT");
-    EXPECT_EQ(encodeDeepSkyObjects(Catalogues(pc.machine).deepSkyObjects()), ofDate);
+    EXPECT_EQ(encodeDeepSkyObjects(catalogues.deepSkyObjects()), ofDate);
     for (std::size_t position = 52; position < j2000.size(); position += 70) {
         EXPECT_NE(ofDate.substr(position, 8), j2000.substr(position, 8));
         ofDate.replace(position, 8, j2000, position, 8);
     }
     EXPECT_EQ(ofDate, j2000);
+}
+
+// Three programs on one data directory: NEBEL.TRA ends as the last of them left it.
+TEST_F(InstalledCatalogues, EachProgramDrawsTheDeepSkyObjectsOfItsOwnEquinox) {
+    const Catalogues atJ2000(pc.machine);
+    Catalogues ofToday(pc.machine);
+    ofToday.precessCatalogues(newYear(2024));
+    const std::string today = files.at("NEBEL.TRA");
+    Catalogues(pc.machine).precessCatalogues(newYear(1900));
+    ofToday.precessCatalogues(newYear(3000));  // no deep-sky objects: those of 2024 stay
+
+    EXPECT_EQ(encodeDeepSkyObjects(atJ2000.deepSkyObjects()), files.at("NEBEL.DAT"));
+    EXPECT_EQ(encodeDeepSkyObjects(ofToday.deepSkyObjects()), today);
+    EXPECT_NE(files.at("NEBEL.TRA"), today);
 }
 
 }  // namespace

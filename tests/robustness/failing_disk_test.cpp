@@ -19,9 +19,7 @@ struct Saving {
     Step prepare;
     Step save;
     const char* message = "Fehler BC_1061";
-
-    /// What a saving of the options that comes first says, if it is not `message`.
-    const char* optionsMessage = nullptr;
+    bool onlyItsFile = false;  ///< Only what names the file fails: what follows is another saving's.
 };
 
 void PrintTo(const Saving& saving, std::ostream* stream) {
@@ -42,14 +40,21 @@ void addPlace(InstalledProgram& user) {
     user.pc.press(Key::escape);
 }
 
-/// The places are asked about, as a table is, since nothing is lost while the user frees some room.
+/// The places and the options are asked about, as a table is, since nothing is lost while the user frees
+/// some room.
 constexpr auto diskFull = "Kapazität des Datenträgers erschöpft !";
 
 const std::vector<Saving> savings{
-    {"Quitting", "OPTIONEN.MEM", changeAnOption, [](auto& user) { user.quit(); }},
+    {"Quitting", "OPTIONEN.MEM", changeAnOption, [](auto& user) { user.quit(); }, diskFull},
     {"ClosingTheWindow", "OPTIONEN.MEM", changeAnOption, [](auto& user) { user.pc.closeWindow(); },
      "BC_1061"},
-    {"HandingOver", "OPTIONEN.MEM", changeAnOption, [](auto& user) { user.pc.press(Key::f6); }},
+    {"HandingOver", "OPTIONEN.MEM", changeAnOption, [](auto& user) { user.pc.press(Key::f6); }, diskFull},
+    {"StartingAShow", "OPTIONEN.MEM",
+     [](auto& user) {
+         changeAnOption(user);
+         user.choose('G', 'P');
+     },
+     pressEnter, diskFull, true},
     {"AddingAPlace", "ORTE.DAT",
      [](auto& user) {
          user.choose('S', 't');
@@ -68,7 +73,7 @@ const std::vector<Saving> savings{
          user.files["A.PRG"] = "ort berlin\r\nunsinn\r\n" + std::string(1000, '-');
          user.choose('G', 'P');
      },
-     pressEnter, diskFull, "Fehler BC_1061"},
+     pressEnter, diskFull},
     {"SavingAPalette", "STANDARD.PAL",
      [](auto& user) {
          user.pc.press(Key::f6);
@@ -94,7 +99,12 @@ struct Attempt : InstalledProgram {
         before = files;
         pc.system.disk.writeLimit = files.at(saving.file).size() / 2;
         pc.system.disk.beforeOperation = [&](MemoryFileSystem::Operation, const std::string& path) {
+            if (saving.onlyItsFile && path.find(saving.file) == std::string::npos) {
+                return;
+            }
             if (++operations >= first && operations <= last) {
+                failedOnOptions = failedOnOptions ||
+                                  (operations == first && path.find("OPTIONEN.MEM") != std::string::npos);
                 throw RuntimeError(ErrorNumber::diskFull, path);
             }
         };
@@ -104,6 +114,7 @@ struct Attempt : InstalledProgram {
 
     Disk before;
     int operations = 0;
+    bool failedOnOptions = false;  ///< The first failure was one to save the options, or their scratch file.
 };
 
 /// The names of the files that are neither as they were nor as they were to become, lost ones included.
@@ -134,14 +145,13 @@ TEST_P(FailingDisk, TheUserIsToldAndEachFileIsWhollyOldOrWhollyNew) {
             SCOPED_TRACE(testing::Message()
                          << "operation " << n << (recovers ? " fails" : " and all after it fail"));
             Attempt attempt(saving, n, recovers ? n : noOperation);
-            const auto says = [&](const char* message) {
-                return message != nullptr &&
-                       (attempt.pc.running() ? attempt.pc.shows(message)
-                                             : attempt.end.diagnostic.find(message) != std::string::npos);
-            };
+            // Whatever else is saved with them, a failure to save the options is asked about.
+            const char* message = attempt.failedOnOptions && attempt.pc.running() ? diskFull : saving.message;
             // A failure after the file is in place, to remove what it replaced, has nothing to tell.
             const bool saved = attempt.files.at(saving.file) == sound.files.at(saving.file);
-            EXPECT_TRUE(says(saving.message) || says(saving.optionsMessage) || saved);
+            EXPECT_TRUE(saved ||
+                        (attempt.pc.running() ? attempt.pc.shows(message)
+                                              : attempt.end.diagnostic.find(message) != std::string::npos));
             EXPECT_THAT(spoiltFiles(attempt, sound.files), testing::IsEmpty());
             for (const auto& [name, bytes] : attempt.files) {
                 // What an exchange has swapped out is removed after it, and if that fails, the next start

@@ -125,6 +125,7 @@ TEST(Presentation, ChangesNeverOutlastItHoweverItEnds) {
         Show show;
         show.options.chart.showConstellation(7);
         const Options before = show.options;
+        const std::string saved = show.files.at("OPTIONEN.MEM");
         show.play(
             {"OPT FAR AUS", "ORT SYDNEY", "ZON 10", "DAT 01.01.+1900", "T+N AD", "ÄSY-090 5", "PAUSE 9"});
         EXPECT_THAT(show.info(), HasSubstr("SYDNEY"));
@@ -136,7 +137,7 @@ TEST(Presentation, ChangesNeverOutlastItHoweverItEnds) {
         }
         EXPECT_FALSE(show.running());
         EXPECT_EQ(show.options, before);
-        EXPECT_EQ(loadSessionOptions(show.machine), before);
+        EXPECT_EQ(show.files.at("OPTIONEN.MEM"), saved);
         EXPECT_NEAR(show.daysSinceStart(), 0, 1e-6);
     }
 }
