@@ -20,6 +20,10 @@ struct Saving {
     Step save;
     const char* message = "Fehler BC_1061";
     bool onlyItsFile = false;  ///< Only what names the file fails: what follows is another saving's.
+
+    /// What a failure before the file is locked to be changed says, if not `message`: a show that cannot read
+    /// its script or a catalogue, or write NEBEL.TRA, ends as a start would.
+    const char* otherMessage = nullptr;
 };
 
 void PrintTo(const Saving& saving, std::ostream* stream) {
@@ -73,7 +77,7 @@ const std::vector<Saving> savings{
          user.files["A.PRG"] = "ort berlin\r\nunsinn\r\n" + std::string(1000, '-');
          user.choose('G', 'P');
      },
-     pressEnter, diskFull},
+     pressEnter, diskFull, false, "Fehler BC_1061"},
     {"SavingAPalette", "STANDARD.PAL",
      [](auto& user) {
          user.pc.press(Key::f6);
@@ -98,13 +102,17 @@ struct Attempt : InstalledProgram {
         saving.prepare(*this);
         before = files;
         pc.system.disk.writeLimit = files.at(saving.file).size() / 2;
-        pc.system.disk.beforeOperation = [&](MemoryFileSystem::Operation, const std::string& path) {
+        pc.system.disk.beforeOperation = [&](MemoryFileSystem::Operation operation, const std::string& path) {
             if (saving.onlyItsFile && path.find(saving.file) == std::string::npos) {
                 return;
             }
+            itsFileLocked = itsFileLocked || (operation == MemoryFileSystem::Operation::lock &&
+                                              path.find(saving.file) != std::string::npos);
             if (++operations >= first && operations <= last) {
-                failedOnOptions = failedOnOptions ||
-                                  (operations == first && path.find("OPTIONEN.MEM") != std::string::npos);
+                if (operations == first) {
+                    failedOnOptions = path.find("OPTIONEN.MEM") != std::string::npos;
+                    failedOnItsWrite = itsFileLocked && path.find(saving.file) != std::string::npos;
+                }
                 throw RuntimeError(ErrorNumber::diskFull, path);
             }
         };
@@ -115,6 +123,8 @@ struct Attempt : InstalledProgram {
     Disk before;
     int operations = 0;
     bool failedOnOptions = false;  ///< The first failure was one to save the options, or their scratch file.
+    bool itsFileLocked = false;
+    bool failedOnItsWrite = false;  ///< The first failure came once the file was locked, to change it.
 };
 
 /// The names of the files that are neither as they were nor as they were to become, lost ones included.
@@ -145,8 +155,12 @@ TEST_P(FailingDisk, TheUserIsToldAndEachFileIsWhollyOldOrWhollyNew) {
             SCOPED_TRACE(testing::Message()
                          << "operation " << n << (recovers ? " fails" : " and all after it fail"));
             Attempt attempt(saving, n, recovers ? n : noOperation);
-            // Whatever else is saved with them, a failure to save the options is asked about.
-            const char* message = attempt.failedOnOptions && attempt.pc.running() ? diskFull : saving.message;
+            // Whatever else is saved with them, a failure to save the options is asked about, and so is one
+            // to change the file.
+            const char* message = attempt.failedOnOptions && attempt.pc.running() ? diskFull
+                                  : saving.otherMessage != nullptr && !attempt.failedOnItsWrite
+                                      ? saving.otherMessage
+                                      : saving.message;
             // A failure after the file is in place, to remove what it replaced, has nothing to tell.
             const bool saved = attempt.files.at(saving.file) == sound.files.at(saving.file);
             EXPECT_TRUE(saved ||
