@@ -9,8 +9,7 @@
 namespace orvantis {
 
 ScriptListing::ScriptListing(Machine& machine, std::string scriptPath)
-    : machine_(machine),
-      scriptPath_(std::move(scriptPath)),
+    : scriptPath_(std::move(scriptPath)),
       script_(machine.files.read(scriptPath_)),
       lines_(splitLines(script_)) {}
 

@@ -32,7 +32,6 @@ public:
     ScriptRewrite rewrite() const;
 
 private:
-    Machine& machine_;
     std::string scriptPath_;
     std::string script_;
     std::vector<std::string> lines_;
