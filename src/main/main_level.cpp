@@ -56,6 +56,21 @@ bool keepOptions(Desktop& desktop, const Session& session) {
     return retrying(desktop, [&] { saveSessionOptions(desktop.machine, session); });
 }
 
+/// The charts have what they need in memory; NEBEL.TRA is only for whoever else reads the data directory.
+void keepDeepSkyFile(Desktop& desktop, Session& session) {
+    if (session.catalogues.hasUnsavedDeepSkyFile() &&
+        !retrying(desktop, [&] { session.catalogues.saveDeepSkyFile(); })) {
+        session.catalogues.forgetUnsavedDeepSkyFile();
+    }
+}
+
+/// The launcher is handed the file itself; ORVANT_2.CFG also names the editor, for a launcher started by
+/// hand.
+bool keepEditorHandoff(Desktop& desktop, const HandOver& handOver) {
+    return !handOver.editorHandoff ||
+           retrying(desktop, [&] { saveEditorHandoff(desktop.machine, *handOver.editorHandoff); });
+}
+
 }  // namespace
 
 MainLevelEnd runMainLevel(Machine& machine, Session& session) {
@@ -63,6 +78,7 @@ MainLevelEnd runMainLevel(Machine& machine, Session& session) {
     MenuBar menuBar(desktop, defineMainMenu(session.screenMode, machine.host.mousePresent()));
     while (true) {
         rebuildMainLevel(desktop, menuBar, session);
+        keepDeepSkyFile(desktop, session);
         const Outcome outcome = dispatch(desktop, session, waitForCommand(machine.input, menuBar));
         if (std::holds_alternative<ShowChartNow>(outcome)) {
             runChartViewer(machine, session);
@@ -77,7 +93,7 @@ MainLevelEnd runMainLevel(Machine& machine, Session& session) {
             retrying(desktop, [&] { rewriteScript(machine, rewrite); });
         } else if (const auto* handOver = std::get_if<HandOver>(&outcome)) {
             // The next program knows only what the file says, so without it the user stays here.
-            if (keepOptions(desktop, session)) {
+            if (keepOptions(desktop, session) && keepEditorHandoff(desktop, *handOver)) {
                 return {.next = *handOver};
             }
         } else if (std::holds_alternative<Quit>(outcome)) {

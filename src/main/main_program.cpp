@@ -76,12 +76,11 @@ std::optional<std::string> saveOptionsUnasked(Machine& machine, const Session& s
     }
 }
 
-/// The main level has saved the options.
+/// The main level has saved the options, and ORVANT_2.CFG for the editor launcher.
 ProgramEnd handOver(Machine& machine, const HandOver& next) {
     machine.showLoadingMessage();
     ProgramEnd end{.nextProgram = programFileName(machine.system, next.program)};
     if (next.editorHandoff) {
-        saveEditorHandoff(machine, *next.editorHandoff);
         // Another program may write the file before the launcher reads it, so the launcher is told itself.
         end.nextArguments.push_back(next.editorHandoff->filePath);
     }

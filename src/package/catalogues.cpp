@@ -60,8 +60,20 @@ void Catalogues::precessDeepSkyObjects(const EquinoxOfDate& equinox) {
         object.rightAscension = static_cast<float>(ofDate.rightAscension);
         object.declination = static_cast<float>(ofDate.declination);
     }
-    machine_.files.replace(dataPath(machine_.system, deepSkyOfDateFile), encodeDeepSkyObjects(objects));
+    unsavedDeepSkyFile_ = encodeDeepSkyObjects(objects);
     deepSkyObjects_ = std::move(objects);
+    try {
+        saveDeepSkyFile();
+    } catch (const RuntimeError&) {
+        // A chart in the graphics level cannot ask; the main level will, once it is back.
+    }
+}
+
+void Catalogues::saveDeepSkyFile() {
+    if (unsavedDeepSkyFile_) {
+        machine_.files.replace(dataPath(machine_.system, deepSkyOfDateFile), *unsavedDeepSkyFile_);
+        unsavedDeepSkyFile_.reset();
+    }
 }
 
 }  // namespace orvantis

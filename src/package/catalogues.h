@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/time_scales.h"
@@ -56,7 +57,17 @@ public:
     bool wasTransformed() const { return equinoxDate_.has_value(); }
 
     /// Brings the stars, and from 1850 to 2150 the deep-sky objects and NEBEL.TRA, to the equinox of date.
+    /// A NEBEL.TRA that the disk does not take is kept unsaved: the charts draw from memory, so the run loses
+    /// nothing by it, and the main level asks whether to try again.
     void precessCatalogues(const TimeScales& time);
+
+    bool hasUnsavedDeepSkyFile() const { return unsavedDeepSkyFile_.has_value(); }
+
+    /// Writes NEBEL.TRA if it is unsaved; after a failure it is still unsaved.
+    void saveDeepSkyFile();
+
+    /// Leaves NEBEL.TRA as it is on the disk, until the next transformation.
+    void forgetUnsavedDeepSkyFile() { unsavedDeepSkyFile_.reset(); }
 
 private:
     void precessDeepSkyObjects(const EquinoxOfDate& equinox);
@@ -69,6 +80,7 @@ private:
     std::optional<CalendarDate> equinoxDate_;
     mutable std::optional<std::vector<ConstellationNameRecord>> constellationNames_;
     mutable std::optional<std::vector<DeepSkyRecord>> deepSkyObjects_;
+    std::optional<std::string> unsavedDeepSkyFile_;
 };
 
 }  // namespace orvantis

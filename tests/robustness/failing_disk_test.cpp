@@ -21,8 +21,8 @@ struct Saving {
     const char* message = "Fehler BC_1061";
     bool onlyItsFile = false;  ///< Only what names the file fails: what follows is another saving's.
 
-    /// What a failure before the file is locked to be changed says, if not `message`: a show that cannot read
-    /// its script or a catalogue, or write NEBEL.TRA, ends as a start would.
+    /// What a failure to read says, if not `message`: a show that cannot read its script or a catalogue ends
+    /// as a start would.
     const char* otherMessage = nullptr;
 };
 
@@ -78,6 +78,16 @@ const std::vector<Saving> savings{
          user.choose('G', 'P');
      },
      pressEnter, diskFull, false, "Fehler BC_1061"},
+    {"HandingToTheEditor", "ORVANT_2.CFG",
+     [](auto& user) {
+         user.files["ORVANT_2.CFG"] = "C:\\MSDOS\\EDIT.COM\r\nDEMO_1.PRG\r\n";
+         user.files["AT_ORV_2.EXE"] = user.files["XT_ORV_2.EXE"] = "";
+         user.pc.system.programs["editor"] = [](const ChildProcess&) { return true; };
+     },
+     [](auto& user) {
+         user.pc.press({Key::f2, Key::enter, Key::down, Key::enter});
+     },
+     diskFull, false, "Fehler BC_1061"},
     {"SavingAPalette", "STANDARD.PAL",
      [](auto& user) {
          user.pc.press(Key::f6);
@@ -90,7 +100,7 @@ const std::vector<Saving> savings{
          user.choose('O', 'q');
          user.setDateAndTime("01.01.+1900", "12:00:00", "1");
      },
-     [](auto& user) { user.choose('O', 'q'); }},
+     [](auto& user) { user.choose('O', 'q'); }, diskFull, false, "Fehler BC_1061"},
 };
 
 constexpr int noOperation = std::numeric_limits<int>::max();
@@ -111,7 +121,8 @@ struct Attempt : InstalledProgram {
             if (++operations >= first && operations <= last) {
                 if (operations == first) {
                     failedOnOptions = path.find("OPTIONEN.MEM") != std::string::npos;
-                    failedOnItsWrite = itsFileLocked && path.find(saving.file) != std::string::npos;
+                    failedToRead = operation == MemoryFileSystem::Operation::read &&
+                                   !(itsFileLocked && path.find(saving.file) != std::string::npos);
                 }
                 throw RuntimeError(ErrorNumber::diskFull, path);
             }
@@ -124,7 +135,8 @@ struct Attempt : InstalledProgram {
     int operations = 0;
     bool failedOnOptions = false;  ///< The first failure was one to save the options, or their scratch file.
     bool itsFileLocked = false;
-    bool failedOnItsWrite = false;  ///< The first failure came once the file was locked, to change it.
+    bool failedToRead =
+        false;  ///< The first failure was to read a file, but not the one locked to change it.
 };
 
 /// The names of the files that are neither as they were nor as they were to become, lost ones included.
@@ -155,10 +167,10 @@ TEST_P(FailingDisk, TheUserIsToldAndEachFileIsWhollyOldOrWhollyNew) {
             SCOPED_TRACE(testing::Message()
                          << "operation " << n << (recovers ? " fails" : " and all after it fail"));
             Attempt attempt(saving, n, recovers ? n : noOperation);
-            // Whatever else is saved with them, a failure to save the options is asked about, and so is one
-            // to change the file.
+            // Whatever else is saved with them, a failure to save the options is asked about, and so is any
+            // other failure to write.
             const char* message = attempt.failedOnOptions && attempt.pc.running() ? diskFull
-                                  : saving.otherMessage != nullptr && !attempt.failedOnItsWrite
+                                  : saving.otherMessage != nullptr && attempt.failedToRead
                                       ? saving.otherMessage
                                       : saving.message;
             // A failure after the file is in place, to remove what it replaced, has nothing to tell.
