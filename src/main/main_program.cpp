@@ -52,28 +52,22 @@ ScreenMode detectGraphicsMode(const Host& host) {
     return ScreenMode::text;
 }
 
-/// Without the options, the status tells a script that the settings of the run are lost, and stderr says so,
-/// with the cause if the user has not been asked about it.
-ProgramEnd shutDownProgram(Machine& machine, const std::optional<std::string>& whyOptionsLost) {
+/// The status tells a script that the settings of the run are lost, and stderr says so, with the cause where
+/// the user has not been asked about it.
+ProgramEnd endWithoutOptions(Machine& machine, std::string_view cause) {
     machine.setMode(ScreenMode::text);
-    if (!whyOptionsLost) {
-        return {};
-    }
-    ProgramEnd end{.exitStatus = EXIT_FAILURE, .diagnostic = concat("ORVANTIS: ", optionsLost)};
-    if (!whyOptionsLost->empty()) {
-        end.diagnostic += ' ' + *whyOptionsLost;
-    }
-    return end;
+    return {.exitStatus = EXIT_FAILURE, .diagnostic = concat("ORVANTIS: ", optionsLost, cause)};
 }
 
 /// Closing the window, or a signal, leaves nobody to ask whether to try again.
-std::optional<std::string> saveOptionsUnasked(Machine& machine, const Session& session) {
+ProgramEnd shutDownUnasked(Machine& machine, const Session& session) {
     try {
         saveSessionOptions(machine, session);
-        return std::nullopt;
     } catch (const RuntimeError& error) {
-        return concat(error.code(), ", ", error.what());
+        return endWithoutOptions(machine, concat(' ', error.code(), ", ", error.what()));
     }
+    machine.setMode(ScreenMode::text);
+    return {};
 }
 
 /// The main level has saved the options, and ORVANT_2.CFG for the editor launcher.
@@ -96,12 +90,16 @@ ProgramEnd runSession(Machine& machine, ScreenMode screenMode) {
         end = runMainLevel(machine, session);
     } catch (const ShutdownRequest&) {
         // Closing the window is as good as a confirmed quit.
-        return shutDownProgram(machine, saveOptionsUnasked(machine, session));
+        return shutDownUnasked(machine, session);
     }
     if (end.next) {
         return handOver(machine, *end.next);
     }
-    return shutDownProgram(machine, end.optionsKept ? std::nullopt : std::optional<std::string>(""));
+    if (!end.optionsKept) {
+        return endWithoutOptions(machine, "");
+    }
+    machine.setMode(ScreenMode::text);
+    return {};
 }
 
 }  // namespace
